@@ -1,0 +1,78 @@
+#include "engine/core/director.h"
+
+#include "engine/core/app_base.h"
+#include "engine/core/backend.h"
+#include "engine/core/renderer.h"
+
+namespace eng {
+
+Director& Director::shared() {
+  // Never destroyed: nodes that outlive main() still find their scheduler.
+  static Director* d = new Director;
+  return *d;
+}
+
+Size Director::win_size() const { return view_ ? view_->frame_size() : Size{}; }
+
+Vec2 Director::convert_to_gl(Vec2 p) const { return {p.x, win_size().height - p.y}; }
+
+void Director::set_running(std::unique_ptr<Scene> scene) {
+  if (running_) running_->on_exit();
+  // The old scene goes before the new one enters: its timers, actions and
+  // input registrations are gone for good.
+  running_.reset();
+  running_ = std::move(scene);
+  if (running_) {
+    running_->on_enter();
+    if (scene_listener_) scene_listener_(*running_);
+  }
+}
+
+void Director::run_with_scene(std::unique_ptr<Scene> scene) {
+  if (running_) {
+    replace_scene(std::move(scene));
+    return;
+  }
+  set_running(std::move(scene));
+}
+
+void Director::replace_scene(std::unique_ptr<Scene> scene) {
+  if (!scene) return;
+  pending_ = std::move(scene);
+}
+
+void Director::main_loop(double dt) {
+  if (!animating_ || ended_) return;
+  if (pending_) set_running(std::move(pending_));
+  ++frames_;
+  actions_.update(dt);
+  scheduler_.update(dt);
+  particles_.update(static_cast<float>(dt));
+  if (running_) {
+    if (Renderer* r = backend().renderer()) render_tree(*running_, *r);
+  }
+}
+
+void Director::reinit_primitives() { backend().restore_step(RestoreStep::reinit_primitives); }
+void Director::invalidate_state_cache() { backend().restore_step(RestoreStep::invalidate_state_cache); }
+void Director::reload_shaders() { backend().restore_step(RestoreStep::reload_shaders); }
+void Director::set_default_values() { backend().restore_step(RestoreStep::restore_defaults); }
+
+void Director::reset() {
+  pending_.reset();
+  if (running_) running_->on_exit();
+  running_.reset();
+  actions_.clear();
+  scheduler_.clear();
+  particles_.clear();
+  touch_.clear();
+  keypad_.clear();
+  view_ = nullptr;
+  interval_ = 1.0 / 60;
+  display_stats_ = false;
+  animating_ = true;
+  ended_ = false;
+  frames_ = 0;
+}
+
+}  // namespace eng

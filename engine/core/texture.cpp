@@ -1,0 +1,43 @@
+#include "engine/core/texture.h"
+
+#include "engine/core/assets.h"
+#include "engine/core/backend.h"
+#include "engine/core/log.h"
+
+namespace eng {
+namespace {
+void load(Texture& t) {
+  if (!backend().load_texture(t, asset_path(t.name()))) {
+    t.set_failed();
+    log("picture \"%s\" could not be loaded from %s; shown empty", t.name().c_str(), asset_path(t.name()).c_str());
+  }
+}
+}  // namespace
+
+TextureCache& TextureCache::shared() {
+  static TextureCache* cache = new TextureCache;  // outlives every node
+  return *cache;
+}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
+  auto it = textures_.find(name);
+  if (it != textures_.end()) return it->second;
+  auto t = std::make_shared<Texture>(name);
+  load(*t);
+  textures_.emplace(name, t);
+  return t;
+}
+
+void TextureCache::reload_all() {
+  for (auto& [name, t] : textures_) {
+    backend().release_texture(*t);
+    load(*t);
+  }
+}
+
+void TextureCache::clear() {
+  for (auto& [name, t] : textures_) backend().release_texture(*t);
+  textures_.clear();
+}
+
+}  // namespace eng

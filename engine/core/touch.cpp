@@ -1,0 +1,106 @@
+#include "engine/core/touch.h"
+
+#include <algorithm>
+
+#include "engine/core/director.h"
+
+namespace eng {
+
+Vec2 Touch::location() const { return Director::shared().convert_to_gl(view_location); }
+Vec2 Touch::previous_location() const { return Director::shared().convert_to_gl(previous_view_location); }
+Vec2 Touch::start_location() const { return Director::shared().convert_to_gl(start_view_location); }
+
+TouchDispatcher::Entry* TouchDispatcher::find(const TouchDelegate* d) {
+  for (auto& e : entries_)
+    if (e.delegate == d) return &e;
+  return nullptr;
+}
+
+bool TouchDispatcher::has_delegate(const TouchDelegate* d) const {
+  return std::any_of(entries_.begin(), entries_.end(), [d](const Entry& e) { return e.delegate == d; });
+}
+
+void TouchDispatcher::add_delegate(TouchDelegate* d, int priority) {
+  if (!d || find(d)) return;
+  Entry e{d, priority, next_order_++, {}};
+  auto pos = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
+    return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
+  });
+  entries_.insert(pos, std::move(e));
+}
+
+void TouchDispatcher::remove_delegate(TouchDelegate* d) {
+  std::erase_if(entries_, [d](const Entry& e) { return e.delegate == d; });
+}
+
+void TouchDispatcher::clear() {
+  entries_.clear();
+  touches_.clear();
+}
+
+void TouchDispatcher::touches_began(const std::vector<RawTouch>& t) { dispatch(Phase::began, t); }
+void TouchDispatcher::touches_moved(const std::vector<RawTouch>& t) { dispatch(Phase::moved, t); }
+void TouchDispatcher::touches_ended(const std::vector<RawTouch>& t) { dispatch(Phase::ended, t); }
+void TouchDispatcher::touches_cancelled(const std::vector<RawTouch>& t) { dispatch(Phase::cancelled, t); }
+
+void TouchDispatcher::dispatch(Phase phase, const std::vector<RawTouch>& raw) {
+  // Update the touches the platform reported; the set holds copies so that
+  // handlers may safely cause new input to be recorded.
+  std::vector<Touch> changed;
+  for (const RawTouch& r : raw) {
+    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == r.id; });
+    const Vec2 at{r.x, r.y};
+    if (phase == Phase::began) {
+      if (it != touches_.end()) touches_.erase(it);  // a stale touch with a reused id
+      touches_.push_back({r.id, at, at, at});
+      changed.push_back(touches_.back());
+      continue;
+    }
+    if (it == touches_.end()) continue;  // never began: nothing to report
+    it->previous_view_location = it->view_location;
+    it->view_location = at;
+    changed.push_back(*it);
+    if (phase == Phase::ended || phase == Phase::cancelled) touches_.erase(it);
+  }
+  if (changed.empty()) return;
+
+  // Delegates may add or remove delegates while they run: walk a snapshot and
+  // skip any that left in the meantime.
+  std::vector<TouchDelegate*> order;
+  for (const Entry& e : entries_) order.push_back(e.delegate);
+  for (TouchDelegate* d : order) {
+    Entry* e = find(d);
+    if (!e) continue;
+    TouchSet set;
+    for (const Touch& t : changed) {
+      if (phase == Phase::began) {
+        e->claimed.insert(t.id);
+        set.push_back(&t);
+      } else if (e->claimed.count(t.id)) {
+        if (phase == Phase::ended || phase == Phase::cancelled) e->claimed.erase(t.id);
+        set.push_back(&t);
+      }
+    }
+    if (set.empty()) continue;
+    switch (phase) {
+      case Phase::began: d->touches_began(set); break;
+      case Phase::moved: d->touches_moved(set); break;
+      case Phase::ended: d->touches_ended(set); break;
+      case Phase::cancelled: d->touches_cancelled(set); break;
+    }
+  }
+}
+
+void KeypadDispatcher::add_delegate(KeypadDelegate* d) {
+  if (d && std::find(delegates_.begin(), delegates_.end(), d) == delegates_.end()) delegates_.push_back(d);
+}
+
+void KeypadDispatcher::remove_delegate(KeypadDelegate* d) { std::erase(delegates_, d); }
+
+void KeypadDispatcher::back_pressed() {
+  const auto snapshot = delegates_;
+  for (KeypadDelegate* d : snapshot)
+    if (std::find(delegates_.begin(), delegates_.end(), d) != delegates_.end()) d->key_back();
+}
+
+}  // namespace eng

@@ -1,0 +1,94 @@
+#pragma once
+// Touch input: touches with identifiers, delivered as sets to delegates.
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "engine/core/geometry.h"
+
+namespace eng {
+
+/// One finger. Locations are in view coordinates (points, origin top left);
+/// location() converts to scene coordinates (origin bottom left).
+struct Touch {
+  int id = 0;
+  Vec2 view_location;
+  Vec2 previous_view_location;
+  Vec2 start_view_location;
+
+  Vec2 location() const;
+  Vec2 previous_location() const;
+  Vec2 start_location() const;
+};
+
+/// A set of touches that changed together. Handlers that follow one touch
+/// read the first.
+using TouchSet = std::vector<const Touch*>;
+
+/// Receives touches. A delegate only hears of touches that began while it
+/// was registered.
+class TouchDelegate {
+ public:
+  virtual ~TouchDelegate() = default;
+  virtual void touches_began(const TouchSet&) {}
+  virtual void touches_moved(const TouchSet&) {}
+  virtual void touches_ended(const TouchSet&) {}
+  virtual void touches_cancelled(const TouchSet&) {}
+};
+
+/// What the platform reports for one finger: identifier and view location.
+struct RawTouch {
+  int id;
+  float x, y;
+};
+
+class TouchDispatcher {
+ public:
+  /// Lower priority values hear touches first; equal ones in order of registration.
+  void add_delegate(TouchDelegate* d, int priority = 0);
+  void remove_delegate(TouchDelegate* d);
+  bool has_delegate(const TouchDelegate* d) const;
+
+  void touches_began(const std::vector<RawTouch>& touches);
+  void touches_moved(const std::vector<RawTouch>& touches);
+  void touches_ended(const std::vector<RawTouch>& touches);
+  void touches_cancelled(const std::vector<RawTouch>& touches);
+  /// Touches currently down.
+  size_t active_touches() const { return touches_.size(); }
+  void clear();
+
+ private:
+  enum class Phase { began, moved, ended, cancelled };
+  void dispatch(Phase phase, const std::vector<RawTouch>& raw);
+  struct Entry {
+    TouchDelegate* delegate;
+    int priority;
+    uint64_t order;
+    std::set<int> claimed;  // ids of touches that began while registered
+  };
+  Entry* find(const TouchDelegate* d);
+  std::vector<Entry> entries_;
+  std::vector<Touch> touches_;
+  uint64_t next_order_ = 0;
+};
+
+/// The back key (keypad).
+class KeypadDelegate {
+ public:
+  virtual ~KeypadDelegate() = default;
+  virtual void key_back() {}
+};
+
+class KeypadDispatcher {
+ public:
+  void add_delegate(KeypadDelegate* d);
+  void remove_delegate(KeypadDelegate* d);
+  void back_pressed();
+  void clear() { delegates_.clear(); }
+
+ private:
+  std::vector<KeypadDelegate*> delegates_;
+};
+
+}  // namespace eng
