@@ -20,8 +20,9 @@ void TimedAction::start(Node* target) {
 double TimedAction::step(double dt) {
   if (done_) return dt;
   elapsed_ += dt;
-  if (elapsed_ >= duration_) {
-    const double left = elapsed_ - duration_;
+  // Frame times are sums of binary fractions; within a hair of the end counts as the end.
+  if (elapsed_ >= duration_ - 1e-9) {
+    const double left = elapsed_ > duration_ ? elapsed_ - duration_ : 0.0;
     elapsed_ = duration_;
     done_ = true;
     update(1.0);

@@ -1,0 +1,101 @@
+// Touch and back-key delivery.
+#include <gtest/gtest.h>
+
+#include "engine_fixture.h"
+
+using namespace eng;
+
+namespace {
+
+struct Recorder : Layer {
+  std::vector<std::string> seen;
+  void note(const char* phase, const TouchSet& set) {
+    std::string s = phase;
+    for (const Touch* t : set) s += format(" %d@%g,%g", t->id, double(t->location().x), double(t->location().y));
+    seen.push_back(s);
+  }
+  void touches_began(const TouchSet& s) override { note("began", s); }
+  void touches_moved(const TouchSet& s) override { note("moved", s); }
+  void touches_ended(const TouchSet& s) override { note("ended", s); }
+  void touches_cancelled(const TouchSet& s) override { note("cancelled", s); }
+  void key_back() override { seen.push_back("back"); }
+};
+
+class TouchTest : public EngineTest {
+ protected:
+  Recorder* layer = nullptr;
+  void SetUp() override {
+    EngineTest::SetUp();
+    auto r = std::make_unique<Recorder>();
+    r->set_touch_enabled(true);
+    r->set_keypad_enabled(true);
+    layer = run_layer(std::move(r));
+  }
+};
+
+TEST_F(TouchTest, ViewCoordinatesBecomeSceneCoordinates) {
+  // View origin top left; scene origin bottom left.
+  Director::shared().touch().touches_began({{3, 100, 68}});
+  EXPECT_EQ(layer->seen, (std::vector<std::string>{"began 3@100,700"}));
+}
+
+TEST_F(TouchTest, SetsCarryIdentifiersThroughEveryPhase) {
+  auto& d = Director::shared().touch();
+  d.touches_began({{1, 10, 758}, {2, 20, 748}});
+  d.touches_moved({{2, 25, 743}});
+  d.touches_ended({{1, 10, 758}});
+  d.touches_cancelled({{2, 25, 743}});
+  EXPECT_EQ(layer->seen, (std::vector<std::string>{"began 1@10,10 2@20,20", "moved 2@25,25", "ended 1@10,10",
+                                                    "cancelled 2@25,25"}));
+  EXPECT_EQ(d.active_touches(), 0u);
+}
+
+TEST_F(TouchTest, WhileOffNoHandlerRunsAndTouchesBegunThenStaySilent) {
+  layer->set_touch_enabled(false);
+  driver.down(50, 50, 7);
+  layer->set_touch_enabled(true);
+  driver.move(60, 60, 7);
+  driver.up(60, 60, 7);
+  EXPECT_TRUE(layer->seen.empty());
+  driver.down(70, 70, 8);
+  driver.up(70, 70, 8);
+  EXPECT_EQ(layer->seen.size(), 2u);
+}
+
+TEST_F(TouchTest, MovesOfTouchesThatNeverBeganAreIgnored) {
+  driver.move(10, 10, 42);
+  driver.up(10, 10, 42);
+  EXPECT_TRUE(layer->seen.empty());
+}
+
+struct Delegate : TouchDelegate {
+  std::vector<std::string>* out;
+  std::string name;
+  Delegate(std::vector<std::string>* o, std::string n) : out(o), name(std::move(n)) {}
+  void touches_began(const TouchSet&) override { out->push_back(name); }
+};
+
+TEST_F(TouchTest, DelegatesHearTouchesByPriorityThenRegistration) {
+  std::vector<std::string> order;
+  Delegate late(&order, "late"), first(&order, "first"), second(&order, "second");
+  auto& d = Director::shared().touch();
+  d.add_delegate(&late, 10);
+  d.add_delegate(&first, -5);
+  d.add_delegate(&second, -5);
+  d.touches_began({{0, 1, 1}});
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "second", "late"}));
+  EXPECT_EQ(layer->seen.size(), 1u);  // the layer (priority 0) heard it between them
+  d.remove_delegate(&first);
+  d.remove_delegate(&second);
+  d.remove_delegate(&late);
+  EXPECT_FALSE(d.has_delegate(&late));
+}
+
+TEST_F(TouchTest, BackKeyReachesKeypadLayersOnly) {
+  driver.back();
+  layer->set_keypad_enabled(false);
+  driver.back();
+  EXPECT_EQ(layer->seen, (std::vector<std::string>{"back"}));
+}
+
+}  // namespace
