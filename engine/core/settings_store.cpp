@@ -1,0 +1,500 @@
+#include "engine/core/settings_store.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <pugixml.hpp>
+
+#include "engine/core/log.h"
+
+// File layout, next to each other in one folder:
+//   settings.xml            the store
+//   settings.xml.bak        last good copy, the same content as the store after
+//                           every successful flush (a file of its own, so damage
+//                           to one cannot reach the other)
+//   settings.xml.tmp-PID    a flush in progress (or the leftover of a killed one)
+//   settings.xml.damaged-N  a damaged or unreadable store, moved aside unread
+//
+// <settings version="1"><int key="level_1_1" value="1"/><bool key="IsLaunchFirst" value="true"/></settings>
+// Keys are attribute values, so any text (spaces, slashes, quotes, '<') can be a key.
+
+namespace eng {
+namespace {
+
+constexpr const char kIntPrefix[] = "int:";
+constexpr const char kBoolPrefix[] = "bool:";
+
+using Values = std::map<std::string, std::string>;
+
+std::string errno_text(int err) { return std::strerror(err); }
+
+std::string folder_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string name_of(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string backup_path(const std::string& path) { return path + ".bak"; }
+
+std::string temp_path(const std::string& path) {
+  // Per process, so two running games never write into one temporary file.
+  return path + ".tmp-" + std::to_string(::getpid());
+}
+
+bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::optional<int> parse_int(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+struct FileRead {
+  enum Status { ok, missing, failed } status = missing;
+  std::string data;
+  std::string error;  // errno text when failed
+};
+
+FileRead read_file(const std::string& path) {
+  FileRead r;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return r;
+    r.status = FileRead::failed;
+    r.error = errno_text(errno);
+    return r;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    r.status = FileRead::failed;
+    r.error = errno_text(errno);
+  } else if (!S_ISREG(st.st_mode)) {
+    r.status = FileRead::failed;
+    r.error = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
+  } else {
+    char buffer[16384];
+    for (;;) {
+      const ssize_t n = ::read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        r.status = FileRead::failed;
+        r.error = errno_text(errno);
+        break;
+      }
+      if (n == 0) {
+        r.status = FileRead::ok;
+        break;
+      }
+      r.data.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  ::close(fd);
+  return r;
+}
+
+bool is_blank(const char* text) {
+  for (; *text; ++text) {
+    if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
+  }
+  return true;
+}
+
+/// Fills `out` from a store file; returns what is wrong with it, or "" when it is sound.
+std::string parse_store(const std::string& data, Values& out) {
+  if (data.empty()) return "the file is empty";
+  pugi::xml_document doc;
+  const pugi::xml_parse_result parsed =
+      doc.load_buffer(data.data(), data.size(), pugi::parse_default, pugi::encoding_utf8);
+  if (!parsed) {
+    return format("not well-formed XML: %s at byte %lld", parsed.description(), static_cast<long long>(parsed.offset));
+  }
+  pugi::xml_node root;
+  for (pugi::xml_node n : doc.children()) {
+    if (n.type() == pugi::node_element) {
+      if (root) return "more than one root element";
+      root = n;
+    } else if (n.type() == pugi::node_pcdata && !is_blank(n.value())) {
+      return "text outside the root element";
+    }
+  }
+  if (!root) return "no root element";
+  if (std::strcmp(root.name(), "settings") != 0) {
+    return format("root element is <%s>, expected <settings>", root.name());
+  }
+  const pugi::xml_attribute version = root.attribute("version");
+  if (!version) return "<settings> has no version";
+  if (std::strcmp(version.value(), "1") != 0) {
+    return format("unsupported version \"%s\"", version.value());
+  }
+  Values values;
+  for (pugi::xml_node n : root.children()) {
+    if (n.type() == pugi::node_pcdata) {
+      if (is_blank(n.value())) continue;
+      return "text inside <settings>";
+    }
+    if (n.type() != pugi::node_element) continue;
+    const bool is_int = std::strcmp(n.name(), "int") == 0;
+    if (!is_int && std::strcmp(n.name(), "bool") != 0) {
+      return format("unknown entry <%s>", n.name());
+    }
+    const pugi::xml_attribute key = n.attribute("key");
+    const pugi::xml_attribute value = n.attribute("value");
+    if (!key) return format("<%s> entry without a key", n.name());
+    if (!value) return format("<%s> entry \"%s\" without a value", n.name(), key.value());
+    const std::string text = value.value();
+    std::string stored;
+    if (is_int) {
+      const std::optional<int> number = parse_int(text);
+      if (!number) return format("bad value \"%s\" for int \"%s\"", text.c_str(), key.value());
+      stored = kIntPrefix + std::to_string(*number);
+    } else {
+      if (text != "true" && text != "false") {
+        return format("bad value \"%s\" for bool \"%s\"", text.c_str(), key.value());
+      }
+      stored = kBoolPrefix + text;
+    }
+    if (!values.emplace(key.value(), std::move(stored)).second) {
+      return format("key \"%s\" appears twice", key.value());
+    }
+  }
+  out = std::move(values);
+  return {};
+}
+
+struct StringWriter : pugi::xml_writer {
+  std::string out;
+  void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+};
+
+std::string serialize(const Values& values) {
+  pugi::xml_document doc;
+  pugi::xml_node decl = doc.append_child(pugi::node_declaration);
+  decl.append_attribute("version").set_value("1.0");
+  decl.append_attribute("encoding").set_value("UTF-8");
+  pugi::xml_node root = doc.append_child("settings");
+  root.append_attribute("version").set_value("1");
+  for (const auto& [key, stored] : values) {
+    const bool is_int = starts_with(stored, kIntPrefix);
+    const size_t colon = stored.find(':');
+    pugi::xml_node entry = root.append_child(is_int ? "int" : "bool");
+    entry.append_attribute("key").set_value(key.c_str());
+    entry.append_attribute("value").set_value(stored.c_str() + colon + 1);
+  }
+  StringWriter writer;
+  doc.save(writer, "  ", pugi::format_default, pugi::encoding_utf8);
+  return std::move(writer.out);
+}
+
+/// Makes a rename or unlink in `folder` durable; false with the errno text in `error`.
+bool sync_folder(const std::string& folder, std::string& error) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    error = errno_text(errno);
+    return false;
+  }
+  bool ok = true;
+  // Some file systems cannot sync a folder (EINVAL); nothing more can be done there.
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) {
+    error = errno_text(errno);
+    ok = false;
+  }
+  ::close(fd);
+  return ok;
+}
+
+/// Moves `file` to the first free "<file>.damaged-N" without ever replacing an
+/// existing file; the new name, or nothing with the reason in `error`.
+std::optional<std::string> keep_aside(const std::string& file, std::string& error) {
+  for (int n = 1; n < 100000; ++n) {
+    const std::string aside = file + ".damaged-" + std::to_string(n);
+    // link() fails on an existing name, where rename() would silently replace it.
+    if (::link(file.c_str(), aside.c_str()) == 0) {
+      if (::unlink(file.c_str()) != 0) {
+        error = "unlink: " + errno_text(errno);
+        ::unlink(aside.c_str());
+        return std::nullopt;
+      }
+      std::string ignored;
+      sync_folder(folder_of(file), ignored);
+      return aside;
+    }
+    if (errno == EEXIST) continue;
+    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) {
+      error = errno_text(errno);
+      return std::nullopt;
+    }
+    // No hard links for this file (a folder, or a file system without them).
+    struct stat st {};
+    if (::lstat(aside.c_str(), &st) == 0) continue;
+    if (::rename(file.c_str(), aside.c_str()) != 0) {
+      error = errno_text(errno);
+      return std::nullopt;
+    }
+    std::string ignored;
+    sync_folder(folder_of(file), ignored);
+    return aside;
+  }
+  error = "no free name";
+  return std::nullopt;
+}
+
+/// Logs the problem and moves the file aside; `pending` stays set when it could not be moved.
+void set_aside(const std::string& file, const std::string& problem, bool& pending) {
+  std::string error;
+  if (const auto aside = keep_aside(file, error)) {
+    log("settings store: \"%s\" %s; kept aside as \"%s\"", file.c_str(), problem.c_str(), aside->c_str());
+    pending = false;
+  } else {
+    log("settings store: \"%s\" %s; could not keep it aside (%s), it will not be overwritten", file.c_str(),
+        problem.c_str(), error.c_str());
+    pending = true;
+  }
+}
+
+/// Temporary files of flushes that were killed: ours from an earlier failure, or
+/// those of processes that no longer run.
+void remove_stale_temps(const std::string& path) {
+  const std::string folder = folder_of(path);
+  const std::string prefix = name_of(path) + ".tmp-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!starts_with(name, prefix.c_str())) continue;
+    const std::optional<int> pid = parse_int(name.substr(prefix.size()));
+    if (!pid || *pid <= 0) continue;
+    if (*pid == ::getpid() || (::kill(*pid, 0) != 0 && errno == ESRCH)) {
+      ::unlinkat(::dirfd(dir), name.c_str(), 0);
+    }
+  }
+  ::closedir(dir);
+}
+
+/// Replaces `target` by a file holding `data`: temporary file, fsync, rename.
+/// The folder still needs a sync afterwards. False (and logged) on failure.
+bool replace_file(const std::string& target, const std::string& temp, const std::string& data) {
+  const auto fail = [&](const char* step, const std::string& file) {
+    const int err = errno;
+    log("settings store: cannot write \"%s\" (%s \"%s\": %s)", target.c_str(), step, file.c_str(),
+        errno_text(err).c_str());
+    ::unlink(temp.c_str());
+    return false;
+  };
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return fail("open", temp);
+  size_t done = 0;
+  while (done < data.size()) {
+    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      const int err = errno;
+      ::close(fd);
+      errno = err;
+      return fail("write", temp);
+    }
+    done += static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0) {
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return fail("fsync", temp);
+  }
+  if (::close(fd) != 0) return fail("close", temp);
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", temp);
+  return true;
+}
+
+void store_value(Values& values, StoreObserver* observer, const std::string& key, const char* prefix,
+                 const std::string& text) {
+  if (key.find('\0') != std::string::npos) {
+    // The file cannot hold it; written, it would come back as another key.
+    log("settings store: a key holding a NUL character is not stored");
+    return;
+  }
+  values[key] = prefix + text;
+  if (observer) observer->on_set(key, text);
+}
+
+}  // namespace
+
+SettingsStore& SettingsStore::shared() {
+  static SettingsStore store;
+  return store;
+}
+
+std::string SettingsStore::default_path() {
+  if (const char* store = std::getenv("DETECTIVE_STORE"); store && *store) return store;
+  // A relative XDG_DATA_HOME is invalid and must be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+    return std::string(xdg) + "/detective/settings.xml";
+  }
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h && *h) {
+    home = h;
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir) {
+    home = pw->pw_dir;
+  } else {
+    home = ".";
+  }
+  return home + "/.local/share/detective/settings.xml";
+}
+
+void SettingsStore::open(const std::string& path) {
+  path_ = path;
+  open_ = true;
+  load_from_disk();
+}
+
+void SettingsStore::close() {
+  path_.clear();
+  open_ = false;
+  values_.clear();
+  main_aside_pending_ = false;
+  backup_aside_pending_ = false;
+}
+
+void SettingsStore::ensure_open() {
+  if (!open_) open(default_path());
+}
+
+void SettingsStore::load_from_disk() {
+  values_.clear();
+  main_aside_pending_ = false;
+  backup_aside_pending_ = false;
+  remove_stale_temps(path_);
+
+  const FileRead main = read_file(path_);
+  if (main.status == FileRead::ok) {
+    const std::string problem = parse_store(main.data, values_);
+    if (problem.empty()) return;
+    set_aside(path_, "is damaged (" + problem + ")", main_aside_pending_);
+  } else if (main.status == FileRead::failed) {
+    set_aside(path_, "cannot be read (" + main.error + ")", main_aside_pending_);
+  }
+
+  const std::string backup = backup_path(path_);
+  const FileRead copy = read_file(backup);
+  if (copy.status == FileRead::missing) {
+    // A first run has neither file: nothing to say.
+    if (main.status != FileRead::missing) {
+      log("settings store: no last good copy \"%s\"; starting empty", backup.c_str());
+    }
+    return;
+  }
+  std::string problem;
+  if (copy.status == FileRead::ok) {
+    problem = parse_store(copy.data, values_);
+    if (problem.empty()) {
+      log("settings store: %sstarting from the last good copy \"%s\" (%zu entries)",
+          main.status == FileRead::missing ? ("\"" + path_ + "\" is missing; ").c_str() : "", backup.c_str(),
+          values_.size());
+      return;
+    }
+    problem = "is damaged (" + problem + ")";
+  } else {
+    problem = "cannot be read (" + copy.error + ")";
+  }
+  set_aside(backup, problem, backup_aside_pending_);
+  log("settings store: no usable copy of \"%s\"; starting empty", path_.c_str());
+}
+
+bool SettingsStore::write_to_disk() {
+  const std::string backup = backup_path(path_);
+  // A damaged file that could not be moved aside at load time must not be overwritten.
+  const auto clear_pending = [](const std::string& file, bool& pending) {
+    if (!pending) return true;
+    std::string error;
+    const auto aside = keep_aside(file, error);
+    if (!aside) {
+      log("settings store: cannot write \"%s\": the damaged file there could not be kept aside (%s)", file.c_str(),
+          error.c_str());
+      return false;
+    }
+    log("settings store: damaged \"%s\" kept aside as \"%s\"", file.c_str(), aside->c_str());
+    pending = false;
+    return true;
+  };
+  if (!clear_pending(path_, main_aside_pending_) || !clear_pending(backup, backup_aside_pending_)) {
+    return false;
+  }
+
+  const std::string folder = folder_of(path_);
+  std::error_code ec;
+  if (std::filesystem::create_directories(folder, ec)) {
+    std::string ignored;
+    sync_folder(folder_of(folder), ignored);
+  } else if (ec) {
+    log("settings store: cannot write \"%s\" (create folder \"%s\": %s)", path_.c_str(), folder.c_str(),
+        ec.message().c_str());
+    return false;
+  }
+
+  const std::string data = serialize(values_);
+  const std::string temp = temp_path(path_);
+  if (!replace_file(path_, temp, data)) return false;
+  // The store itself is safe now; a failed copy only leaves the previous copy in place.
+  if (!replace_file(backup, temp, data)) {
+    log("settings store: the last good copy \"%s\" was not updated", backup.c_str());
+  }
+  std::string error;
+  if (!sync_folder(folder, error)) {
+    log("settings store: cannot write \"%s\" (fsync folder \"%s\": %s)", path_.c_str(), folder.c_str(), error.c_str());
+    return false;
+  }
+  return true;
+}
+
+int SettingsStore::get_int(const std::string& key) {
+  ensure_open();
+  const auto it = values_.find(key);
+  if (it == values_.end()) return 0;
+  if (starts_with(it->second, kBoolPrefix)) return it->second == "bool:true" ? 1 : 0;
+  return parse_int(it->second.substr(sizeof kIntPrefix - 1)).value_or(0);
+}
+
+bool SettingsStore::get_bool(const std::string& key) {
+  ensure_open();
+  const auto it = values_.find(key);
+  if (it == values_.end()) return false;
+  if (starts_with(it->second, kIntPrefix)) return it->second != "int:0";
+  return it->second == "bool:true";
+}
+
+void SettingsStore::set_int(const std::string& key, int value) {
+  ensure_open();
+  store_value(values_, observer_, key, kIntPrefix, std::to_string(value));
+}
+
+void SettingsStore::set_bool(const std::string& key, bool value) {
+  ensure_open();
+  store_value(values_, observer_, key, kBoolPrefix, value ? "true" : "false");
+}
+
+bool SettingsStore::flush() {
+  ensure_open();
+  const bool ok = write_to_disk();
+  if (observer_) observer_->on_flush(ok);
+  return ok;
+}
+
+}  // namespace eng

@@ -1,0 +1,774 @@
+#include "engine/core/settings_store.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <pugixml.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_text(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+bool has_temp_file(const std::string& dir) {
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (entry.path().filename().string().find(".tmp-") != std::string::npos) return true;
+  }
+  return false;
+}
+
+struct Recorder : eng::StoreObserver {
+  std::vector<std::string> events;
+  void on_set(const std::string& key, const std::string& value) override {
+    events.push_back("set " + key + " " + value);
+  }
+  void on_flush(bool ok) override { events.push_back(ok ? "flush ok" : "flush failed"); }
+};
+
+/// Makes a folder unwritable, for root too (the immutable flag). ok() is false
+/// where this machine allows neither.
+class ReadOnlyFolder {
+ public:
+  explicit ReadOnlyFolder(std::string dir) : dir_(std::move(dir)) {
+    if (::geteuid() != 0) {
+      by_mode_ = true;
+      ok_ = ::chmod(dir_.c_str(), 0555) == 0;
+      return;
+    }
+    ok_ = set_immutable(true);
+  }
+  ~ReadOnlyFolder() { release(); }
+  ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+  ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+  bool ok() const { return ok_; }
+  void release() {
+    if (!ok_) return;
+    if (by_mode_) {
+      ::chmod(dir_.c_str(), 0755);
+    } else {
+      set_immutable(false);
+    }
+    ok_ = false;
+  }
+
+ private:
+  bool set_immutable(bool on) {
+    const int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = false;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+      flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+  }
+  std::string dir_;
+  bool by_mode_ = false;
+  bool ok_ = false;
+};
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "settings-store-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    file_ = dir_ + "/settings.xml";
+    eng::set_log_sink([this](std::string_view line) { logs_.emplace_back(line); });
+  }
+  void TearDown() override {
+    eng::set_log_sink({});
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  /// Number of log lines holding every one of `parts`.
+  size_t logged(std::initializer_list<std::string> parts) const {
+    return static_cast<size_t>(std::count_if(logs_.begin(), logs_.end(), [&](const std::string& line) {
+      return std::all_of(parts.begin(), parts.end(),
+                         [&](const std::string& p) { return line.find(p) != std::string::npos; });
+    }));
+  }
+  std::string all_logs() const {
+    std::string out;
+    for (const auto& line : logs_) out += line + "\n";
+    return out;
+  }
+
+  /// A sound store file (and its copy) with known content, written by the store.
+  void write_good() {
+    eng::SettingsStore store;
+    store.open(file_);
+    store.set_int("level_1_1", 1);
+    store.set_int("level_2_3", 1);
+    store.set_bool("IsLaunchFirst", true);
+    ASSERT_TRUE(store.flush());
+  }
+  static void expect_good(eng::SettingsStore& store) {
+    EXPECT_EQ(store.get_int("level_1_1"), 1);
+    EXPECT_EQ(store.get_int("level_2_3"), 1);
+    EXPECT_TRUE(store.get_bool("IsLaunchFirst"));
+  }
+
+  std::string dir_, file_;
+  std::vector<std::string> logs_;
+};
+
+// --- Values ------------------------------------------------------------------
+
+TEST_F(StoreTest, ValuesSurviveFlushAndReopen) {
+  {
+    eng::SettingsStore store;
+    store.open(file_);
+    store.set_int("level_1_1", 1);
+    store.set_int("negative", -42);
+    store.set_int("max", INT_MAX);
+    store.set_int("min", INT_MIN);
+    store.set_int("zero", 0);
+    store.set_bool("IsLaunchFirst", true);
+    store.set_bool("off", false);
+    ASSERT_TRUE(store.flush());
+  }
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(store.get_int("level_1_1"), 1);
+  EXPECT_EQ(store.get_int("negative"), -42);
+  EXPECT_EQ(store.get_int("max"), INT_MAX);
+  EXPECT_EQ(store.get_int("min"), INT_MIN);
+  EXPECT_EQ(store.get_int("zero"), 0);
+  EXPECT_TRUE(store.get_bool("IsLaunchFirst"));
+  EXPECT_FALSE(store.get_bool("off"));
+  EXPECT_TRUE(logs_.empty()) << all_logs();
+}
+
+TEST_F(StoreTest, MissingFileGivesAnEmptyStoreQuietlyAndCreatesNothing) {
+  eng::SettingsStore store;
+  store.open(fs::path(dir_) / "not" / "yet" / "settings.xml");
+  EXPECT_TRUE(store.is_open());
+  EXPECT_EQ(store.get_int("level_1_1"), 0);
+  EXPECT_FALSE(store.get_bool("IsLaunchFirst"));
+  EXPECT_TRUE(fs::is_empty(dir_));
+  EXPECT_TRUE(logs_.empty()) << all_logs();
+
+  store.set_int("level_1_1", 1);
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(fs::is_regular_file(fs::path(dir_) / "not" / "yet" / "settings.xml"));
+  EXPECT_EQ(store.get_int("level_9_9"), 0);
+  EXPECT_FALSE(store.get_bool("level_9_9"));
+  EXPECT_FALSE(has_temp_file(dir_ + "/not/yet"));
+}
+
+TEST_F(StoreTest, OverwritingKeepsOnlyTheLastValue) {
+  {
+    eng::SettingsStore store;
+    store.open(file_);
+    store.set_int("a", 1);
+    ASSERT_TRUE(store.flush());
+    store.set_int("a", 5);
+    store.set_bool("b", true);
+    store.set_bool("b", false);
+    store.set_int("c", 3);
+    store.set_bool("c", true);  // a key changes type with its last setter
+    ASSERT_TRUE(store.flush());
+  }
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(store.get_int("a"), 5);
+  EXPECT_FALSE(store.get_bool("b"));
+  EXPECT_TRUE(store.get_bool("c"));
+  EXPECT_EQ(store.get_int("c"), 1);
+  const std::string text = read_text(file_);
+  EXPECT_EQ(text.find("key=\"a\""), text.rfind("key=\"a\"")) << text;
+}
+
+TEST_F(StoreTest, CopyMatchesTheFileAfterEveryFlush) {
+  eng::SettingsStore store;
+  store.open(file_);
+  for (int i = 1; i <= 3; ++i) {
+    store.set_int("round", i);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(read_text(file_ + ".bak"), read_text(file_));
+  }
+  EXPECT_FALSE(has_temp_file(dir_));
+}
+
+TEST_F(StoreTest, KeyWithNulIsRefusedAndTheFileStaysSound) {
+  eng::SettingsStore store;
+  store.open(file_);
+  store.set_int(std::string("a\0b", 3), 7);
+  store.set_int("a", 1);
+  EXPECT_EQ(logged({"NUL"}), 1u) << all_logs();
+  EXPECT_EQ(store.get_int(std::string("a\0b", 3)), 0);
+  ASSERT_TRUE(store.flush());
+  logs_.clear();
+  eng::SettingsStore again;
+  again.open(file_);
+  EXPECT_EQ(again.get_int("a"), 1);
+  EXPECT_TRUE(logs_.empty()) << all_logs();
+}
+
+class OddKeyTest : public StoreTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(OddKeyTest, KeyRoundTripsAsAnAttributeValue) {
+  const std::string key = GetParam();
+  {
+    eng::SettingsStore store;
+    store.open(file_);
+    store.set_int(key, 7);
+    store.set_bool(key + "#flag", true);
+    store.set_int("plain", 3);
+    ASSERT_TRUE(store.flush());
+  }
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(file_.c_str())) << read_text(file_);
+  const pugi::xml_node root = doc.document_element();
+  EXPECT_STREQ(root.name(), "settings");
+  for (const pugi::xml_node entry : root.children()) {
+    EXPECT_TRUE(std::strcmp(entry.name(), "int") == 0 || std::strcmp(entry.name(), "bool") == 0) << entry.name();
+  }
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(store.get_int(key), 7);
+  EXPECT_TRUE(store.get_bool(key + "#flag"));
+  EXPECT_EQ(store.get_int("plain"), 3);
+  EXPECT_TRUE(logs_.empty()) << all_logs();
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, OddKeyTest,
+                         ::testing::Values("with spaces", "a/b/../c", "quote\" and 'apostrophe'",
+                                           "<tag attr=\"x\">&amp;</tag>", "]]>", "", " padded ",
+                                           "tab\tnew\nline\rreturn", "control\x01\x1f",
+                                           "\xc3\xbcnic\xc3\xb6"
+                                           "de \xe2\x9c\x93",
+                                           std::string(2000, 'k')));
+
+// --- Observer ------------------------------------------------------------------
+
+TEST_F(StoreTest, ObserverHearsEverySetAndEveryFlush) {
+  eng::SettingsStore store;
+  Recorder recorder;
+  store.set_observer(&recorder);
+  store.open(file_);
+  store.set_int("level_1_1", 1);
+  store.set_int("level_1_1", 1);
+  store.set_int("n", -3);
+  store.set_bool("IsLaunchFirst", true);
+  store.set_bool("off", false);
+  ASSERT_TRUE(store.flush());
+
+  write_text(dir_ + "/plain", "x");
+  eng::SettingsStore broken;
+  broken.set_observer(&recorder);
+  broken.open(dir_ + "/plain/settings.xml");
+  EXPECT_FALSE(broken.flush());
+
+  const std::vector<std::string> expected = {
+      "set level_1_1 1", "set level_1_1 1", "set n -3",    "set IsLaunchFirst true",
+      "set off false",   "flush ok",        "flush failed"};
+  EXPECT_EQ(recorder.events, expected);
+}
+
+// --- Location ------------------------------------------------------------------
+
+struct PathCase {
+  const char* name;
+  const char* store;  // nullptr: unset
+  const char* xdg;
+  const char* home;
+  const char* expected;
+};
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
+
+class DefaultPathTest : public ::testing::TestWithParam<PathCase> {
+ protected:
+  void SetUp() override {
+    for (const char* name : kNames) {
+      const char* v = std::getenv(name);
+      saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
+  }
+  void TearDown() override {
+    for (size_t i = 0; i < std::size(kNames); ++i) set(kNames[i], saved_[i] ? saved_[i]->c_str() : nullptr);
+  }
+  static void set(const char* name, const char* value) {
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  static constexpr const char* kNames[] = {"DETECTIVE_STORE", "XDG_DATA_HOME", "HOME"};
+  std::vector<std::optional<std::string>> saved_;
+};
+
+TEST_P(DefaultPathTest, FollowsTheEnvironment) {
+  const PathCase& c = GetParam();
+  set("DETECTIVE_STORE", c.store);
+  set("XDG_DATA_HOME", c.xdg);
+  set("HOME", c.home);
+  EXPECT_EQ(eng::SettingsStore::default_path(), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Environment, DefaultPathTest,
+    ::testing::Values(
+        PathCase{"OverrideWins", "/run/x/store.xml", "/data", "/home/p", "/run/x/store.xml"},
+        PathCase{"EmptyOverrideIgnored", "", "/data", "/home/p", "/data/detective/settings.xml"},
+        PathCase{"XdgDataHome", nullptr, "/data", "/home/p", "/data/detective/settings.xml"},
+        PathCase{"RelativeXdgIgnored", nullptr, "data", "/home/p", "/home/p/.local/share/detective/settings.xml"},
+        PathCase{"HomeFallback", nullptr, nullptr, "/home/p", "/home/p/.local/share/detective/settings.xml"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StoreTest, SharedStoreUsedWithoutOpenOpensTheDefaultPath) {
+  const char* old = std::getenv("DETECTIVE_STORE");
+  const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+  const std::string path = dir_ + "/shared/settings.xml";
+  ::setenv("DETECTIVE_STORE", path.c_str(), 1);
+
+  eng::SettingsStore& store = eng::SettingsStore::shared();
+  EXPECT_EQ(&store, &eng::SettingsStore::shared());
+  store.close();
+  EXPECT_FALSE(store.is_open());
+  store.set_int("level_1_1", 1);
+  EXPECT_TRUE(store.is_open());
+  EXPECT_EQ(store.path(), path);
+  EXPECT_TRUE(store.flush());
+  store.close();
+  EXPECT_EQ(store.get_int("level_1_1"), 1);  // read back from the file
+  store.close();
+
+  if (saved) {
+    ::setenv("DETECTIVE_STORE", saved->c_str(), 1);
+  } else {
+    ::unsetenv("DETECTIVE_STORE");
+  }
+}
+
+TEST_F(StoreTest, LeftoversOfKilledFlushesAreRemovedOnOpen) {
+  const pid_t gone = ::fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+  const std::string dead = file_ + ".tmp-" + std::to_string(gone);
+  const std::string alive = file_ + ".tmp-1";  // pid 1 always runs
+  const std::string foreign = file_ + ".tmp-notes";
+  for (const auto& f : {dead, alive, foreign}) write_text(f, "<settings");
+
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_FALSE(fs::exists(dead));
+  EXPECT_TRUE(fs::exists(alive));
+  EXPECT_TRUE(fs::exists(foreign));
+}
+
+// --- Damaged files ---------------------------------------------------------------
+
+struct DamageCase {
+  const char* name;
+  std::string content;
+  const char* problem;  // in the log line
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+const DamageCase kDamage[] = {
+    {"TruncatedInsideEntry",
+     "<?xml version=\"1.0\"?>\n<settings version=\"1\">\n  <int key=\"level_1_1\" value=\"1\" />\n  <int key=\"lev",
+     "not well-formed XML"},
+    {"TruncatedBeforeEnd",
+     "<?xml version=\"1.0\"?>\n<settings version=\"1\">\n  <int key=\"level_1_1\" value=\"1\" />\n",
+     "not well-formed XML"},
+    {"Garbage", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe garbage", 19), "not well-formed XML"},
+    {"Empty", "", "the file is empty"},
+    {"WrongRoot", "<prefs version=\"1\"><int key=\"level_1_1\" value=\"1\"/></prefs>", "root element is <prefs>"},
+    {"TwoRoots", "<settings version=\"1\"/><settings version=\"1\"/>", "more than one root element"},
+    {"NewerVersion", "<settings version=\"2\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "unsupported version \"2\""},
+    {"BadInt", "<settings version=\"1\"><int key=\"level_1_1\" value=\"one\"/></settings>",
+     "bad value \"one\" for int \"level_1_1\""},
+    {"IntOutOfRange", "<settings version=\"1\"><int key=\"level_1_1\" value=\"99999999999\"/></settings>",
+     "bad value \"99999999999\""},
+    {"BadBool", "<settings version=\"1\"><bool key=\"IsLaunchFirst\" value=\"yes\"/></settings>",
+     "bad value \"yes\" for bool \"IsLaunchFirst\""},
+    {"UnknownEntry", "<settings version=\"1\"><float key=\"x\" value=\"1.5\"/></settings>", "unknown entry <float>"},
+    {"EntryWithoutKey", "<settings version=\"1\"><int value=\"1\"/></settings>", "<int> entry without a key"},
+    {"DuplicateKey",
+     "<settings version=\"1\"><int key=\"level_1_1\" value=\"1\"/><int key=\"level_1_1\" value=\"0\"/></settings>",
+     "key \"level_1_1\" appears twice"},
+};
+
+class DamagedFileTest : public StoreTest, public ::testing::WithParamInterface<std::tuple<DamageCase, bool>> {};
+
+TEST_P(DamagedFileTest, IsLoggedKeptAsideAndTheStoreGoesOn) {
+  const auto& [damage, with_copy] = GetParam();
+  write_good();
+  if (!with_copy) fs::remove(file_ + ".bak");
+  write_text(file_, damage.content);
+  const std::string aside = file_ + ".damaged-1";
+
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({"\"" + file_ + "\"", "is damaged", damage.problem, aside}), 1u) << all_logs();
+  EXPECT_EQ(read_text(aside), damage.content);
+  if (with_copy) {
+    EXPECT_EQ(logged({"starting from the last good copy", file_ + ".bak"}), 1u) << all_logs();
+    expect_good(store);
+  } else {
+    EXPECT_EQ(logged({"no last good copy", "starting empty"}), 1u) << all_logs();
+    EXPECT_EQ(store.get_int("level_1_1"), 0);
+  }
+
+  store.set_int("level_1_2", 1);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(read_text(aside), damage.content);
+
+  logs_.clear();
+  eng::SettingsStore again;
+  again.open(file_);
+  EXPECT_TRUE(logs_.empty()) << all_logs();
+  EXPECT_EQ(again.get_int("level_1_2"), 1);
+  EXPECT_EQ(again.get_int("level_1_1"), with_copy ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, ::testing::Combine(::testing::ValuesIn(kDamage), ::testing::Bool()),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) +
+                                  (std::get<1>(test.param) ? "WithCopy" : "WithoutCopy");
+                         });
+
+TEST_F(StoreTest, EveryDamagedFileKeepsItsOwnName) {
+  write_good();
+  write_text(file_, "first damage");
+  {
+    eng::SettingsStore store;
+    store.open(file_);
+    ASSERT_TRUE(store.flush());
+  }
+  write_text(file_, "second damage");
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(read_text(file_ + ".damaged-1"), "first damage");
+  EXPECT_EQ(read_text(file_ + ".damaged-2"), "second damage");
+  expect_good(store);
+}
+
+TEST_F(StoreTest, UnreadableFileIsKeptAside) {
+  write_good();
+  fs::remove(file_);
+  fs::create_directory(file_);
+  write_text(file_ + "/inside", "kept");
+
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({"\"" + file_ + "\"", "cannot be read", "kept aside"}), 1u) << all_logs();
+  EXPECT_EQ(read_text(file_ + ".damaged-1/inside"), "kept");
+  expect_good(store);
+  store.set_int("level_1_2", 1);
+  EXPECT_TRUE(store.flush());
+  EXPECT_TRUE(fs::is_regular_file(file_));
+}
+
+TEST_F(StoreTest, DamagedCopyIsKeptAsideToo) {
+  write_good();
+  write_text(file_, "<settings");
+  write_text(file_ + ".bak", "<other/>");
+
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({file_ + ".bak\"", "is damaged", "root element is <other>"}), 1u) << all_logs();
+  EXPECT_EQ(logged({"starting empty"}), 1u) << all_logs();
+  EXPECT_EQ(store.get_int("level_1_1"), 0);
+  store.set_int("level_1_2", 1);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(read_text(file_ + ".damaged-1"), "<settings");
+  EXPECT_EQ(read_text(file_ + ".bak.damaged-1"), "<other/>");
+}
+
+TEST_F(StoreTest, MissingFileWithACopyStartsFromTheCopy) {
+  write_good();
+  fs::remove(file_);
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({"\"" + file_ + "\" is missing", "starting from the last good copy"}), 1u) << all_logs();
+  expect_good(store);
+}
+
+TEST_F(StoreTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
+  write_good();
+  write_text(file_, "<settings version=\"1\"><int key=");
+  ReadOnlyFolder read_only(dir_);
+  if (!read_only.ok()) GTEST_SKIP() << "cannot make a folder read-only here";
+
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({"\"" + file_ + "\"", "is damaged", "could not keep it aside"}), 1u) << all_logs();
+  expect_good(store);
+  store.set_int("level_1_2", 1);
+  logs_.clear();
+  EXPECT_FALSE(store.flush());
+  read_only.release();
+  EXPECT_EQ(logged({"cannot write", "\"" + file_ + "\"", "could not be kept aside"}), 1u) << all_logs();
+  EXPECT_EQ(read_text(file_), "<settings version=\"1\"><int key=");
+
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(read_text(file_ + ".damaged-1"), "<settings version=\"1\"><int key=");
+  eng::SettingsStore again;
+  again.open(file_);
+  EXPECT_EQ(again.get_int("level_1_2"), 1);
+  EXPECT_EQ(again.get_int("level_1_1"), 1);
+}
+
+// --- Write errors ------------------------------------------------------------------
+
+/// Breaks writing into `dir`, where `file` was flushed once; false when this
+/// machine cannot break it that way.
+struct WriteFault {
+  const char* name;
+  std::function<bool(const std::string& dir, const std::string& file)> cause;
+  std::function<void(const std::string& dir, const std::string& file)> mend;
+  std::vector<int> errnos;  // one of them is named in the log line
+  const char* step;
+  bool old_file_stays;
+};
+
+void PrintTo(const WriteFault& c, std::ostream* os) { *os << c.name; }
+
+rlimit saved_fsize;
+std::optional<ReadOnlyFolder> read_only_folder;
+
+const WriteFault kWriteFaults[] = {
+    {"FolderIsAFile",
+     [](const std::string& dir, const std::string&) {
+       fs::remove_all(dir);
+       write_text(dir, "a file where the folder was");
+       return true;
+     },
+     [](const std::string& dir, const std::string&) { fs::remove(dir); },
+     {ENOTDIR, EEXIST},
+     "create folder",
+     false},
+    {"FileIsAFolder",
+     [](const std::string&, const std::string& file) {
+       fs::remove(file);
+       fs::create_directory(file);
+       write_text(file + "/inside", "x");
+       return true;
+     },
+     [](const std::string&, const std::string& file) { fs::remove_all(file); },
+     {EISDIR, ENOTEMPTY, EEXIST},
+     "rename",
+     false},
+    {"DiskFull",  // the file size limit fails writes as a full disk does
+     [](const std::string&, const std::string&) {
+       ::signal(SIGXFSZ, SIG_IGN);
+       ::getrlimit(RLIMIT_FSIZE, &saved_fsize);
+       rlimit small = saved_fsize;
+       small.rlim_cur = 40;
+       return ::setrlimit(RLIMIT_FSIZE, &small) == 0;
+     },
+     [](const std::string&, const std::string&) {
+       ::setrlimit(RLIMIT_FSIZE, &saved_fsize);
+       ::signal(SIGXFSZ, SIG_DFL);
+     },
+     {EFBIG, ENOSPC},
+     "write",
+     true},
+    {"ReadOnlyFolder",
+     [](const std::string& dir, const std::string&) {
+       read_only_folder.emplace(dir);
+       return read_only_folder->ok();
+     },
+     [](const std::string&, const std::string&) { read_only_folder.reset(); },
+     {EACCES, EPERM, EROFS},
+     "open",
+     true},
+};
+
+class WriteErrorTest : public StoreTest, public ::testing::WithParamInterface<WriteFault> {};
+
+TEST_P(WriteErrorTest, IsLoggedReportedAndRetriedLater) {
+  const WriteFault& fault = GetParam();
+  const std::string folder = dir_ + "/sub";
+  const std::string file = folder + "/settings.xml";
+  eng::SettingsStore store;
+  Recorder recorder;
+  store.set_observer(&recorder);
+  store.open(file);
+  store.set_int("level_1_1", 1);
+  ASSERT_TRUE(store.flush());
+  const std::string before = read_text(file);
+
+  store.set_int("level_1_2", 1);
+  if (!fault.cause(folder, file)) {
+    fault.mend(folder, file);
+    GTEST_SKIP() << "this machine cannot cause " << fault.name;
+  }
+  logs_.clear();
+  const bool ok = store.flush();
+  fault.mend(folder, file);
+
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(recorder.events.back(), "flush failed");
+  const bool named = std::any_of(fault.errnos.begin(), fault.errnos.end(), [&](int err) {
+    return logged({"cannot write", "\"" + file + "\"", fault.step, std::strerror(err)}) == 1;
+  });
+  EXPECT_TRUE(named) << all_logs();
+  EXPECT_EQ(store.get_int("level_1_2"), 1);
+  if (fault.old_file_stays) {
+    EXPECT_EQ(read_text(file), before);
+    EXPECT_FALSE(has_temp_file(folder));
+  }
+
+  ASSERT_TRUE(store.flush()) << all_logs();
+  EXPECT_EQ(recorder.events.back(), "flush ok");
+  eng::SettingsStore again;
+  again.open(file);
+  EXPECT_EQ(again.get_int("level_1_1"), 1);
+  EXPECT_EQ(again.get_int("level_1_2"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WriteErrorTest, ::testing::ValuesIn(kWriteFaults),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// --- Crash safety --------------------------------------------------------------------
+
+#ifdef STORE_KILL_CHILD
+
+/// Appends what the child writes to `text` until `until` appears in it, or the child closed its end.
+void read_child(int fd, std::string& text, const char* until = nullptr) {
+  char buffer[4096];
+  while (!until || text.find(until) == std::string::npos) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+}
+
+/// The last round the child reported as flushed.
+std::optional<int> last_reported(const std::string& text) {
+  const size_t end = text.rfind('\n');
+  if (end == std::string::npos || end == 0) return std::nullopt;
+  const size_t start = text.rfind('\n', end - 1);
+  const std::string line = text.substr(start == std::string::npos ? 0 : start + 1, end - start - 1);
+  if (line == "ready") return std::nullopt;
+  return std::stoi(line);
+}
+
+/// The store at `path` holds exactly rounds 1..count; returns count.
+int expect_complete_rounds(const std::string& path) {
+  eng::SettingsStore store;
+  store.open(path);
+  const int count = store.get_int("count");
+  for (int n = 1; n <= count + 1; ++n) {
+    const std::string id = std::to_string(n);
+    const bool done = n <= count;
+    if (store.get_int("entry " + id) != (done ? n : 0) || store.get_bool("even/" + id) != (done && n % 2 == 0)) {
+      ADD_FAILURE() << path << ": round " << n << " is inconsistent with count " << count;
+      break;
+    }
+  }
+  return count;
+}
+
+TEST_F(StoreTest, KillAtAnyMomentLeavesTheOldOrTheNewContent) {
+  {
+    eng::SettingsStore seed;
+    seed.open(file_);
+    seed.set_int("count", 0);
+    ASSERT_TRUE(seed.flush());
+  }
+  const unsigned seed = std::random_device{}();
+  SCOPED_TRACE("random seed " + std::to_string(seed));
+  std::mt19937 random(seed);
+  // Counted from the child's "ready", so a slow start (sanitizers) does not eat the window.
+  std::uniform_int_distribution<int> delay_us(0, 12000);
+
+  constexpr int kKills = 200;
+  int confirmed = 0;         // rounds the children reported as flushed
+  int count = 0;             // rounds found in the file
+  int killed_mid_flush = 0;  // kills that left a flush's temporary file behind
+  for (int kill = 0; kill < kKills && !HasFailure(); ++kill) {
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      ::close(out[0]);
+      ::close(out[1]);
+      ::execl(STORE_KILL_CHILD, STORE_KILL_CHILD, file_.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[1]);
+    std::string said;
+    read_child(out[0], said, "ready\n");
+    std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child ended by itself, status " << status;
+    read_child(out[0], said);
+    const std::optional<int> reported = last_reported(said);
+    ::close(out[0]);
+    if (reported) confirmed = *reported;
+    if (fs::exists(file_ + ".tmp-" + std::to_string(child))) ++killed_mid_flush;
+
+    logs_.clear();
+    const int previous = count;
+    count = expect_complete_rounds(file_);
+    EXPECT_TRUE(logs_.empty()) << "after kill " << kill << ":\n" << all_logs();
+    // Old content: the last confirmed round; new: the round being flushed.
+    EXPECT_GE(count, std::max(confirmed, previous)) << "after kill " << kill;
+    EXPECT_LE(count, confirmed + 1) << "after kill " << kill;
+    confirmed = count;
+    // The copy follows the file; kills just after the file's rename make it lag.
+    EXPECT_LE(expect_complete_rounds(file_ + ".bak"), count);
+    EXPECT_FALSE(has_temp_file(dir_)) << "leftovers stay after open";
+  }
+  EXPECT_GT(count, kKills / 2) << "the children hardly flushed";
+  EXPECT_GT(killed_mid_flush, kKills / 5) << "too few kills landed inside a flush";
+}
+
+#endif
+
+}  // namespace
