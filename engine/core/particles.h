@@ -71,6 +71,9 @@ class ParticleSystem : public Node {
 
  private:
   void emit_one();
+  void unregister();
+  /// Uniform in [-1, 1] from the effect's own generator.
+  float random_m11();
   std::string file_;
   ParticleConfig config_;
   std::shared_ptr<Texture> texture_;
@@ -78,6 +81,7 @@ class ParticleSystem : public Node {
   double elapsed_ = 0;
   double emit_counter_ = 0;
   bool active_ = true;
+  bool emitting_ = true;
   bool registered_ = false;
   uint32_t rng_ = 0x9e3779b9u;
 };
