@@ -1,0 +1,66 @@
+#include "app/scene_table.h"
+
+#include "engine/core/director.h"
+#include "engine/core/backend.h"
+#include "engine/core/log.h"
+#include "engine/core/sound.h"
+
+namespace {
+
+// One line per scene class; a class puts its factory here once it exists.
+const SceneLink scene_table[5][5] = {
+    {
+        {"level_1", nullptr},
+        {"level1_2", nullptr},
+        {"level_2", nullptr},
+        {"level_3", nullptr},
+        {"level_5", nullptr},
+    },
+    {
+        {"case2_level_1", nullptr},
+        {"Case2_level_2", nullptr},
+        {"Case2_level_3", nullptr},
+        {"Case2_level_4", nullptr},
+        {"Case2_level_5", nullptr},
+    },
+    {
+        {"case3_level_1", nullptr},
+        {"Case3_level_2", nullptr},
+        {"Case3_level_3", nullptr},
+        {"Case3_level_4", nullptr},
+        {"Case3_level_5", nullptr},
+    },
+    {
+        {"case4_level_1", nullptr},
+        {"Case4_level_2", nullptr},
+        {"Case4_level_3", nullptr},
+        {"Case4_level_4", nullptr},
+        {"Case4_level_5", nullptr},
+    },
+    {
+        {"case5_level_1", nullptr},
+        {"Case5_level_2", nullptr},
+        {"Case5_level_3", nullptr},
+        {"Case5_level_4", nullptr},
+        {"Case5_level_5", nullptr},
+    },
+};
+
+const SceneLink no_scene{"(none)", nullptr};
+
+}  // namespace
+
+const SceneLink& scene_link(int case_no, int scene_no) {
+  if (case_no < 1 || case_no > 5 || scene_no < 1 || scene_no > 5) return no_scene;
+  return scene_table[case_no - 1][scene_no - 1];
+}
+
+bool open_scene(const SceneLink& link, const char* sound) {
+  if (!link.factory) {
+    eng::log("scene %s is missing", link.class_name);
+    return false;
+  }
+  if (sound) eng::sound().play_effect(sound);
+  eng::Director::shared().replace_scene(link.factory());
+  return true;
+}
