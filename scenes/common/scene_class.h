@@ -1,0 +1,17 @@
+#pragma once
+// What makes a scene class out of its content table and its kind: the
+// constructor that hands the table to the skeleton and the `scene` factory.
+#include <memory>
+
+#include "app/game_layer.h"
+#include "scenes/common/scene_content.h"
+
+/// class level_x : public SceneClass<level_x, FindScene> { public: static const SceneContent& content(); };
+template <class T, class Kind>
+class SceneClass : public Kind {
+ public:
+  SceneClass() : Kind(T::content()) {}
+  /// An engine scene holding one new instance of T.
+  static std::unique_ptr<eng::Scene> scene() { return make_scene<T>(T::content().class_name); }
+  static SceneEntry entry() { return {&T::content, &T::scene}; }
+};
