@@ -1,0 +1,112 @@
+// detective-headless: plays the real game on the headless backend from a
+// script and prints what it does. See runner/README.md.
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "engine/core/assets.h"
+#include "engine/core/settings_store.h"
+#include "runner/runner.h"
+#include "runner/script.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* usage =
+    "usage: detective-headless --store FILE [--size WxH] [--assets DIR] [SCRIPT]\n"
+    "  --store FILE   the progress file (created by the game's first flush)\n"
+    "  --size WxH     the window in points, default 1024x768\n"
+    "  --assets DIR   the game's files; default: assets/ beside this program, else the build tree's\n"
+    "  SCRIPT         the script file; standard input when missing or \"-\"\n";
+
+int fail(const std::string& message, int code) {
+  std::cerr << "detective-headless: " << message << '\n';
+  return code;
+}
+
+bool parse_size(const std::string& text, eng::Size& size) {
+  unsigned width = 0, height = 0;
+  char extra = 0;
+  if (std::sscanf(text.c_str(), "%ux%u%c", &width, &height, &extra) != 2) return false;
+  if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
+  size = {static_cast<float>(width), static_cast<float>(height)};
+  return true;
+}
+
+std::string default_assets() {
+  std::error_code ec;
+  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
+  if (!ec && fs::is_directory(beside, ec)) return beside.string();
+  return DETECTIVE_BUILD_ASSET_DIR;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string store, assets, script_path = "-";
+  eng::Size size{1024, 768};
+  bool have_script = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string text;
+    if (arg == "--help" || arg == "-h") {
+      std::cout << usage;
+      return 0;
+    } else if (arg == "--store") {
+      if (!value(store) || store.empty()) return fail("--store needs a file name\n" + std::string(usage), 2);
+    } else if (arg == "--assets") {
+      if (!value(assets) || assets.empty()) return fail("--assets needs a folder\n" + std::string(usage), 2);
+    } else if (arg == "--size") {
+      if (!value(text) || !parse_size(text, size)) return fail("--size needs WxH, for example 1024x768", 2);
+    } else if (arg.size() > 1 && arg.front() == '-' && arg != "-") {
+      return fail("unknown option " + arg + "\n" + usage, 2);
+    } else if (have_script) {
+      return fail("only one script, please\n" + std::string(usage), 2);
+    } else {
+      script_path = arg;
+      have_script = true;
+    }
+  }
+  if (store.empty()) return fail("--store FILE is required\n" + std::string(usage), 2);
+
+  std::error_code ec;
+  if (assets.empty()) {
+    assets = default_assets();
+    if (!fs::is_directory(assets, ec))
+      std::cerr << "detective-headless: no asset folder at " << assets << "; pictures will be missing\n";
+  } else if (!fs::is_directory(assets, ec)) {
+    return fail("--assets " + assets + ": not a folder", 2);
+  }
+
+  std::string text;
+  if (script_path == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  } else {
+    std::ifstream in(script_path, std::ios::binary);
+    if (!in) return fail(script_path + ": " + std::strerror(errno), 2);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Understood as a whole before anything runs, so a bad line changes no store.
+  const runner::Script script = runner::parse_script(text);
+  if (!script.error.empty())
+    return fail((script_path == "-" ? std::string("standard input") : script_path) + ": " + script.error, 1);
+
+  runner::Runner game(std::cout, size);
+  eng::set_asset_root(assets);
+  eng::SettingsStore::shared().open(store);
+  game.start();
+  runner::run_script(game, script);
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}

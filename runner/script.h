@@ -1,0 +1,47 @@
+#pragma once
+// The headless runner's script: one command per line, X Y in design
+// coordinates (1024 x 768, origin bottom left).
+//
+//   wait S            advance S seconds of virtual time in 1/60 s frames
+//   down X Y [ID]     a touch begins (ID: the touch identifier, default 0)
+//   move X Y [ID]     a touch moves
+//   up X Y [ID]       a touch ends
+//   tap X Y [ID]      down, one frame, up
+//   back              the back key
+//   background        the application goes to the background
+//   foreground        ... and returns
+//   surface           the platform recreates its drawing surface (native entry again)
+//   dump              the running scene's node tree
+//
+// Blank lines and lines whose first non-blank character is '#' are skipped.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace runner {
+
+enum class Op { wait, down, move, up, tap, back, background, foreground, surface, dump };
+
+struct Command {
+  Op op;
+  double seconds = 0;  // wait
+  float x = 0, y = 0;  // design coordinates
+  int id = 0;
+  int line = 0;  // where it stood in the script, from 1
+};
+
+struct Script {
+  std::vector<Command> commands;
+  /// Empty when every line was understood; otherwise "line N: what is wrong".
+  std::string error;
+};
+
+/// One line: nullopt for a blank or comment line; `error` set for a line that
+/// is not a command.
+std::optional<Command> parse_line(std::string_view line, std::string& error);
+
+/// The whole script; stops at the first line that is not a command.
+Script parse_script(std::string_view text);
+
+}  // namespace runner

@@ -1,0 +1,278 @@
+// detective-headless as its users run it: a subprocess with a script, a store
+// file and a trace on standard output.
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/settings_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int exit_code = -1;
+  std::vector<std::string> lines;  // standard output
+  std::string errors;              // standard error
+};
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The trace lines whose text (after the time) starts with `prefix`.
+std::vector<std::string> texts(const Result& r, const std::string& prefix) {
+  std::vector<std::string> out;
+  for (const auto& l : r.lines) {
+    const auto space = l.find("] ");
+    if (space != std::string::npos && l.compare(space + 2, prefix.size(), prefix) == 0) out.push_back(l.substr(space + 2));
+  }
+  return out;
+}
+
+// Index of the first trace line whose text is `text`; -1 when there is none.
+long index_of(const Result& r, const std::string& text) {
+  for (size_t i = 0; i < r.lines.size(); ++i) {
+    const auto space = r.lines[i].find("] ");
+    if (space != std::string::npos && r.lines[i].substr(space + 2) == text) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+// The line of the first node showing `what` ("sprite Case_01_Level_02_Lock.png")
+// in the dump of `scene`.
+std::string dump_line(const Result& r, const std::string& scene, const std::string& what) {
+  const long header = index_of(r, "dump " + scene);
+  if (header < 0) return "(no dump of " + scene + ")";
+  for (size_t i = static_cast<size_t>(header) + 1; i < r.lines.size(); ++i) {
+    const std::string& l = r.lines[i];
+    if (l.find("] dump ") != std::string::npos) break;
+    if (l.find(" " + what + " ") != std::string::npos) return l;
+  }
+  return "(no " + what + " in the dump of " + scene + ")";
+}
+
+class HeadlessRunner : public testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir = fs::path(testing::TempDir()) / ("detective-runner-" + name);
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    store = dir / "settings.xml";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the runner on `script` (from a file, or standard input) with `args`.
+  Result run(const std::string& script, const std::string& args, bool from_stdin = false) {
+    const fs::path script_file = dir / "script.txt", out = dir / "out.txt", err = dir / "err.txt";
+    std::ofstream(script_file, std::ios::binary) << script;
+    std::string command = std::string("'") + DETECTIVE_HEADLESS + "' " + args;
+    command += from_stdin ? " < '" + script_file.string() + "'" : " '" + script_file.string() + "'";
+    command += " > '" + out.string() + "' 2> '" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    Result r;
+    r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream lines(read_file(out));
+    for (std::string l; std::getline(lines, l);) r.lines.push_back(l);
+    r.errors = read_file(err);
+    return r;
+  }
+  Result run(const std::string& script) { return run(script, store_arg()); }
+  std::string store_arg() const { return "--store '" + store.string() + "'"; }
+
+  fs::path dir, store;
+};
+
+// Loading screen until its play button has arrived at (512,354) (9.2 s), then
+// the title menu's play button at (513,320).
+constexpr const char* to_case_selection =
+    "# launch to the case-selection screen\n"
+    "wait 9.5\n"
+    "tap 512 354\n"
+    "wait 0.5\n"
+    "\n"
+    "tap 513 320\n"
+    "wait 1.5\n"
+    "dump\n";
+
+TEST_F(HeadlessRunner, PlaysTheLaunchToTheCaseSelectionScreen) {
+  const Result r = run(to_case_selection);
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  EXPECT_EQ(texts(r, "scene "),
+            (std::vector<std::string>{"scene load_screen", "scene HelloWorld", "scene mainCase_screen"}));
+  EXPECT_EQ(texts(r, "music "), (std::vector<std::string>{"music play main.mp3 loop", "music volume 0.6"}));
+  EXPECT_LT(index_of(r, "sound click.mp3"), index_of(r, "scene HelloWorld"));
+  EXPECT_LT(index_of(r, "scene HelloWorld"), index_of(r, "sound fix_success.mp3"));
+  EXPECT_LT(index_of(r, "sound fix_success.mp3"), index_of(r, "scene mainCase_screen"));
+  EXPECT_EQ(texts(r, "store set "), std::vector<std::string>{"store set IsLaunchFirst true"});
+  EXPECT_GE(index_of(r, "log hello"), 0);
+
+  // A fresh store: the locks of cases 2 to 5 sit on their pictures.
+  EXPECT_GE(index_of(r, "dump mainCase_screen"), 0);
+  EXPECT_NE(dump_line(r, "mainCase_screen", "sprite Case_01_Level_02_Lock.png").find("pos=(510,530)"), std::string::npos);
+  EXPECT_NE(dump_line(r, "mainCase_screen", "sprite Case_01_Level_05_Lock.png").find("pos=(730,250)"), std::string::npos);
+  EXPECT_NE(dump_line(r, "mainCase_screen", "sprite back (1).png").find("z=6"), std::string::npos);
+}
+
+TEST_F(HeadlessRunner, EveryTraceLineStartsWithTheVirtualTimeInOrder) {
+  const Result r = run(to_case_selection);
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  ASSERT_FALSE(r.lines.empty());
+  const std::regex stamped(R"(^\[(\d+\.\d{3})\] .+$)");
+  double last = 0;
+  for (const auto& l : r.lines) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(l, m, stamped)) << l;
+    const double t = std::stod(m[1].str());
+    EXPECT_GE(t, last) << l;
+    last = t;
+  }
+  // 9.5 + one tap frame + 0.5 + one tap frame + 1.5 seconds of frames.
+  EXPECT_EQ(r.lines.back().substr(0, 9), "[11.533] ");
+}
+
+// What a run keeps in its store, the next run with the same --store sees: with
+// scene 1 of case 1 completed ("level_1_1" = 1), the case 1 level-selection
+// screen parks slot 2's lock after its first frame.
+TEST_F(HeadlessRunner, EveryRunWithTheSameStoreSeesTheStoredProgress) {
+  {
+    auto& s = eng::SettingsStore::shared();
+    s.open(store.string());
+    s.set_int("level_1_1", 1);
+    ASSERT_TRUE(s.flush());
+    s.close();
+  }
+  const std::string script = std::string(to_case_selection) +
+                             "tap 170 530\n"  // case 1's picture: selects it, its play button pops up
+                             "wait 1\n"
+                             "tap 170 500\n"  // the play button
+                             "wait 1.5\n"
+                             "dump\n";
+  for (int run_no = 1; run_no <= 2; ++run_no) {
+    SCOPED_TRACE("run " + std::to_string(run_no));
+    const Result r = run(script);
+    ASSERT_EQ(r.exit_code, 0) << r.errors;
+    EXPECT_GE(index_of(r, "sound bomb.mp3"), 0);
+    ASSERT_GE(index_of(r, "scene Case1_level_screen"), 0);
+    ASSERT_GE(index_of(r, "dump Case1_level_screen"), 0);
+    EXPECT_NE(dump_line(r, "Case1_level_screen", "sprite Case_01_Level_02_Lock.png").find("pos=(2000,2000)"), std::string::npos)
+        << dump_line(r, "Case1_level_screen", "sprite Case_01_Level_02_Lock.png");
+    EXPECT_NE(dump_line(r, "Case1_level_screen", "sprite Case_01_Level_03_Lock.png").find("pos=(850,530)"), std::string::npos)
+        << dump_line(r, "Case1_level_screen", "sprite Case_01_Level_03_Lock.png");
+  }
+  auto& s = eng::SettingsStore::shared();
+  s.open(store.string());
+  EXPECT_EQ(s.get_int("level_1_1"), 1);
+  s.close();
+}
+
+TEST_F(HeadlessRunner, DesignCoordinatesAreScaledToTheWindow) {
+  const Result r = run("wait 9.5\ntap 512 354\nwait 0.5\ndump\n", store_arg() + " --size 2048x1536");
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  EXPECT_GE(index_of(r, "scene HelloWorld"), 0);
+  EXPECT_NE(dump_line(r, "HelloWorld", "sprite Play.png").find("pos=(1026,640)"), std::string::npos) << dump_line(r, "HelloWorld", "sprite Play.png");
+}
+
+TEST_F(HeadlessRunner, ReadsTheScriptFromStandardInput) {
+  const Result r = run("wait 1\ndump\n", store_arg(), /*from_stdin=*/true);
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  EXPECT_EQ(texts(r, "dump "), std::vector<std::string>{"dump load_screen"});
+}
+
+TEST_F(HeadlessRunner, TheBackKeyOnTheLoadingScreenEndsTheRun) {
+  const Result r = run("wait 0.5\nback\nwait 5\ndump\n");
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  ASSERT_FALSE(r.lines.empty());
+  EXPECT_EQ(r.lines.back(), "[0.500] quit");
+  EXPECT_TRUE(texts(r, "dump").empty());
+}
+
+TEST_F(HeadlessRunner, BackgroundStopsTheClockAndSurfaceRestoresWithoutRestarting) {
+  const Result r = run("wait 1\nbackground\nwait 5\nforeground\nsurface\nwait 0.5\ndump\n");
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  EXPECT_EQ(texts(r, "music "), (std::vector<std::string>{"music play main.mp3 loop", "music volume 0.6", "music pause",
+                                                          "music resume"}));
+  EXPECT_EQ(texts(r, "effects "), (std::vector<std::string>{"effects pause", "effects resume"}));
+  EXPECT_EQ(texts(r, "scene "), std::vector<std::string>{"scene load_screen"});
+  EXPECT_FALSE(texts(r, "restore ").empty());
+  EXPECT_GE(index_of(r, "music pause"), 0);
+  EXPECT_EQ(r.lines[static_cast<size_t>(index_of(r, "music pause"))].substr(0, 8), "[1.000] ");
+  // The five seconds in the background did not pass for the game.
+  const auto dump = std::find_if(r.lines.begin(), r.lines.end(), [](const std::string& l) {
+    return l.find("] dump ") != std::string::npos;
+  });
+  ASSERT_NE(dump, r.lines.end());
+  EXPECT_EQ(dump->substr(0, 8), "[1.500] ");
+}
+
+struct BadScript {
+  const char* name;
+  const char* script;
+  const char* message;  // expected in standard error
+  friend void PrintTo(const BadScript& b, std::ostream* os) { *os << b.script; }
+};
+
+class HeadlessRunnerBadScript : public HeadlessRunner, public testing::WithParamInterface<BadScript> {};
+
+TEST_P(HeadlessRunnerBadScript, NamesTheLineAndRunsNothing) {
+  const Result r = run(GetParam().script);
+  EXPECT_EQ(r.exit_code, 1);
+  EXPECT_NE(r.errors.find(GetParam().message), std::string::npos) << r.errors;
+  EXPECT_TRUE(r.lines.empty()) << r.lines.front();
+  EXPECT_FALSE(fs::exists(store));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, HeadlessRunnerBadScript,
+    testing::Values(BadScript{"unknown_command", "jump 1 2\n", "line 1: unknown command \"jump\""},
+                    BadScript{"after_comments", "# start\n\nwait 1\nfly\n", "line 4: unknown command \"fly\""},
+                    BadScript{"wait_without_seconds", "wait\n", "line 1: wait takes one number"},
+                    BadScript{"wait_negative", "wait -1\n", "line 1: wait takes one number"},
+                    BadScript{"wait_not_a_number", "wait 1s\n", "line 1: wait takes one number"},
+                    BadScript{"tap_one_coordinate", "tap 1\n", "line 1: tap takes X Y"},
+                    BadScript{"tap_too_many", "tap 1 2 3 4\n", "line 1: tap takes X Y"},
+                    BadScript{"id_not_an_integer", "dump\ndown 1 2 x\n", "line 2: down takes X Y"},
+                    BadScript{"back_with_argument", "back now\n", "line 1: back takes no arguments"}),
+    [](const testing::TestParamInfo<BadScript>& param_info) { return std::string(param_info.param.name); });
+
+struct BadArguments {
+  const char* name;
+  const char* args;
+  const char* message;
+  friend void PrintTo(const BadArguments& b, std::ostream* os) { *os << b.args; }
+};
+
+class HeadlessRunnerBadArguments : public HeadlessRunner, public testing::WithParamInterface<BadArguments> {};
+
+TEST_P(HeadlessRunnerBadArguments, ExitWithUsage) {
+  const Result r = run("dump\n", GetParam().args);
+  EXPECT_EQ(r.exit_code, 2);
+  EXPECT_NE(r.errors.find(GetParam().message), std::string::npos) << r.errors;
+  EXPECT_TRUE(r.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HeadlessRunnerBadArguments,
+    testing::Values(BadArguments{"no_store", "", "--store FILE is required"},
+                    BadArguments{"size_without_height", "--store s.xml --size 1024", "--size needs WxH"},
+                    BadArguments{"zero_size", "--store s.xml --size 0x768", "--size needs WxH"},
+                    BadArguments{"missing_assets", "--store s.xml --assets /nonexistent/assets", "not a folder"},
+                    BadArguments{"unknown_option", "--store s.xml --fast", "unknown option --fast"}),
+    [](const testing::TestParamInfo<BadArguments>& param_info) { return std::string(param_info.param.name); });
+
+}  // namespace
