@@ -13,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/settings_store.h"
+#include "engine/core/log.h"
+#include "scenes/find/level_1.h"
 
 namespace {
 
@@ -146,39 +147,50 @@ TEST_F(HeadlessRunner, EveryTraceLineStartsWithTheVirtualTimeInOrder) {
   EXPECT_EQ(r.lines.back().substr(0, 9), "[11.533] ");
 }
 
-// What a run keeps in its store, the next run with the same --store sees: with
-// scene 1 of case 1 completed ("level_1_1" = 1), the case 1 level-selection
-// screen parks slot 2's lock after its first frame.
-TEST_F(HeadlessRunner, EveryRunWithTheSameStoreSeesTheStoredProgress) {
-  {
-    auto& s = eng::SettingsStore::shared();
-    s.open(store.string());
-    s.set_int("level_1_1", 1);
-    ASSERT_TRUE(s.flush());
-    s.close();
+// Case selection to the case 1 level-selection screen: case 1's picture, then
+// its play button once it has popped up (0.3 s delay, 0.5 s growth).
+constexpr const char* to_case1_levels =
+    "tap 170 530\n"
+    "wait 1\n"
+    "tap 170 500\n"
+    "wait 1.5\n";
+
+// The first scene of case 1 from its level-selection screen, all ten objects
+// found in order (the find lock holds for 1 s after each; objects 6 to 10 are
+// tested once the panel turned to its second page, 1 s after the fifth find),
+// then the all-found check 4 s after the last touch.
+std::string solve_level_1() {
+  std::string script = "tap 170 530\nwait 1\ntap 170 500\nwait 1\n";
+  for (int i = 1; i <= 10; ++i) {
+    const Spot spot = level_1::content().object(i).spot;
+    script += eng::format("tap %g %g\nwait 1.2\n", double(spot.x), double(spot.y));
   }
-  const std::string script = std::string(to_case_selection) +
-                             "tap 170 530\n"  // case 1's picture: selects it, its play button pops up
-                             "wait 1\n"
-                             "tap 170 500\n"  // the play button
-                             "wait 1.5\n"
-                             "dump\n";
-  for (int run_no = 1; run_no <= 2; ++run_no) {
-    SCOPED_TRACE("run " + std::to_string(run_no));
-    const Result r = run(script);
-    ASSERT_EQ(r.exit_code, 0) << r.errors;
-    EXPECT_GE(index_of(r, "sound bomb.mp3"), 0);
-    ASSERT_GE(index_of(r, "scene Case1_level_screen"), 0);
-    ASSERT_GE(index_of(r, "dump Case1_level_screen"), 0);
-    EXPECT_NE(dump_line(r, "Case1_level_screen", "sprite Case_01_Level_02_Lock.png").find("pos=(2000,2000)"), std::string::npos)
-        << dump_line(r, "Case1_level_screen", "sprite Case_01_Level_02_Lock.png");
-    EXPECT_NE(dump_line(r, "Case1_level_screen", "sprite Case_01_Level_03_Lock.png").find("pos=(850,530)"), std::string::npos)
-        << dump_line(r, "Case1_level_screen", "sprite Case_01_Level_03_Lock.png");
-  }
-  auto& s = eng::SettingsStore::shared();
-  s.open(store.string());
-  EXPECT_EQ(s.get_int("level_1_1"), 1);
-  s.close();
+  return script + "wait 5\n";
+}
+
+// What one run stores, the next run with the same --store sees: run 1 solves
+// the first scene of case 1, run 2 finds slot 2's lock parked on the case 1
+// level-selection screen, and it no longer counts as the first launch.
+TEST_F(HeadlessRunner, ASecondRunWithTheSameStoreSeesWhatTheFirstStored) {
+  const Result first = run(std::string(to_case_selection) + to_case1_levels + solve_level_1());
+  ASSERT_EQ(first.exit_code, 0) << first.errors;
+  ASSERT_GE(index_of(first, "scene level_1"), 0);
+  EXPECT_GE(index_of(first, "log hello"), 0);
+  const long stored = index_of(first, "store set level_1_1 1");
+  ASSERT_GE(stored, 0);
+  EXPECT_GT(index_of(first, "store flush"), stored);
+
+  const Result second = run(std::string(to_case_selection) + to_case1_levels + "dump\n");
+  ASSERT_EQ(second.exit_code, 0) << second.errors;
+  EXPECT_LT(index_of(second, "log hello"), 0);
+  EXPECT_TRUE(texts(second, "store set ").empty());
+  ASSERT_GE(index_of(second, "dump Case1_level_screen"), 0);
+  EXPECT_NE(dump_line(second, "Case1_level_screen", "sprite Case_01_Level_02_Lock.png").find("pos=(2000,2000)"),
+            std::string::npos)
+      << dump_line(second, "Case1_level_screen", "sprite Case_01_Level_02_Lock.png");
+  EXPECT_NE(dump_line(second, "Case1_level_screen", "sprite Case_01_Level_03_Lock.png").find("pos=(850,530)"),
+            std::string::npos)
+      << dump_line(second, "Case1_level_screen", "sprite Case_01_Level_03_Lock.png");
 }
 
 TEST_F(HeadlessRunner, DesignCoordinatesAreScaledToTheWindow) {
