@@ -25,8 +25,11 @@ class GameTest : public ::testing::Test {
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
     for (char& c : name)
       if (c == '/') c = '_';
-    store_path = (std::filesystem::temp_directory_path() / ("detective-" + name + ".xml")).string();
-    std::filesystem::remove(store_path);
+    // A folder of its own: the store keeps a last good copy and temporaries beside its file.
+    store_dir = std::filesystem::temp_directory_path() / ("detective-shell-" + name);
+    std::filesystem::remove_all(store_dir);
+    std::filesystem::create_directories(store_dir);
+    store_path = (store_dir / "settings.xml").string();
     eng::SettingsStore::shared().open(store_path);
     set_window(1024, 768);
   }
@@ -34,7 +37,7 @@ class GameTest : public ::testing::Test {
     eng::Director::shared().reset();
     eng::SettingsStore::shared().close();
     progress::reset_flags_for_tests();
-    std::filesystem::remove(store_path);
+    std::filesystem::remove_all(store_dir);
   }
 
   /// The window size in points, for screens run directly.
@@ -75,6 +78,7 @@ class GameTest : public ::testing::Test {
   void tap_at(eng::Vec2 p) { driver.tap(p.x, p.y); }
   void tap_design(float x, float y) { tap_at(design(x, y)); }
 
+  std::filesystem::path store_dir;
   std::string store_path;
   eng::HeadlessBackend backend;
   eng::HeadlessDriver driver{backend};
