@@ -232,59 +232,44 @@ TEST_F(HeadlessRunner, BackgroundStopsTheClockAndSurfaceRestoresWithoutRestartin
   EXPECT_EQ(dump->substr(0, 8), "[1.500] ");
 }
 
-struct BadScript {
+// Scripts and options the runner refuses before it runs anything.
+struct Refusal {
   const char* name;
+  const char* args;  // null: just the test's --store
   const char* script;
+  int exit_code;
   const char* message;  // expected in standard error
-  friend void PrintTo(const BadScript& b, std::ostream* os) { *os << b.script; }
+  friend void PrintTo(const Refusal& r, std::ostream* os) { *os << (r.args ? r.args : "") << " | " << r.script; }
 };
 
-class HeadlessRunnerBadScript : public HeadlessRunner, public testing::WithParamInterface<BadScript> {};
+class HeadlessRunnerRefuses : public HeadlessRunner, public testing::WithParamInterface<Refusal> {};
 
-TEST_P(HeadlessRunnerBadScript, NamesTheLineAndRunsNothing) {
-  const Result r = run(GetParam().script);
-  EXPECT_EQ(r.exit_code, 1);
-  EXPECT_NE(r.errors.find(GetParam().message), std::string::npos) << r.errors;
+TEST_P(HeadlessRunnerRefuses, WithAMessageAndRunsNothing) {
+  const Refusal& p = GetParam();
+  const Result r = run(p.script, p.args ? p.args : store_arg());
+  EXPECT_EQ(r.exit_code, p.exit_code);
+  EXPECT_NE(r.errors.find(p.message), std::string::npos) << r.errors;
   EXPECT_TRUE(r.lines.empty()) << r.lines.front();
   EXPECT_FALSE(fs::exists(store));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lines, HeadlessRunnerBadScript,
-    testing::Values(BadScript{"unknown_command", "jump 1 2\n", "line 1: unknown command \"jump\""},
-                    BadScript{"after_comments", "# start\n\nwait 1\nfly\n", "line 4: unknown command \"fly\""},
-                    BadScript{"wait_without_seconds", "wait\n", "line 1: wait takes one number"},
-                    BadScript{"wait_negative", "wait -1\n", "line 1: wait takes one number"},
-                    BadScript{"wait_not_a_number", "wait 1s\n", "line 1: wait takes one number"},
-                    BadScript{"tap_one_coordinate", "tap 1\n", "line 1: tap takes X Y"},
-                    BadScript{"tap_too_many", "tap 1 2 3 4\n", "line 1: tap takes X Y"},
-                    BadScript{"id_not_an_integer", "dump\ndown 1 2 x\n", "line 2: down takes X Y"},
-                    BadScript{"back_with_argument", "back now\n", "line 1: back takes no arguments"}),
-    [](const testing::TestParamInfo<BadScript>& param_info) { return std::string(param_info.param.name); });
-
-struct BadArguments {
-  const char* name;
-  const char* args;
-  const char* message;
-  friend void PrintTo(const BadArguments& b, std::ostream* os) { *os << b.args; }
-};
-
-class HeadlessRunnerBadArguments : public HeadlessRunner, public testing::WithParamInterface<BadArguments> {};
-
-TEST_P(HeadlessRunnerBadArguments, ExitWithUsage) {
-  const Result r = run("dump\n", GetParam().args);
-  EXPECT_EQ(r.exit_code, 2);
-  EXPECT_NE(r.errors.find(GetParam().message), std::string::npos) << r.errors;
-  EXPECT_TRUE(r.lines.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Options, HeadlessRunnerBadArguments,
-    testing::Values(BadArguments{"no_store", "", "--store FILE is required"},
-                    BadArguments{"size_without_height", "--store s.xml --size 1024", "--size needs WxH"},
-                    BadArguments{"zero_size", "--store s.xml --size 0x768", "--size needs WxH"},
-                    BadArguments{"missing_assets", "--store s.xml --assets /nonexistent/assets", "not a folder"},
-                    BadArguments{"unknown_option", "--store s.xml --fast", "unknown option --fast"}),
-    [](const testing::TestParamInfo<BadArguments>& param_info) { return std::string(param_info.param.name); });
+    Inputs, HeadlessRunnerRefuses,
+    testing::Values(
+        Refusal{"unknown_command", nullptr, "jump 1 2\n", 1, "line 1: unknown command \"jump\""},
+        Refusal{"after_comments", nullptr, "# start\n\nwait 1\nfly\n", 1, "line 4: unknown command \"fly\""},
+        Refusal{"wait_without_seconds", nullptr, "wait\n", 1, "line 1: wait takes one number"},
+        Refusal{"wait_negative", nullptr, "wait -1\n", 1, "line 1: wait takes one number"},
+        Refusal{"wait_not_a_number", nullptr, "wait 1s\n", 1, "line 1: wait takes one number"},
+        Refusal{"tap_one_coordinate", nullptr, "tap 1\n", 1, "line 1: tap takes X Y"},
+        Refusal{"tap_too_many", nullptr, "tap 1 2 3 4\n", 1, "line 1: tap takes X Y"},
+        Refusal{"id_not_an_integer", nullptr, "dump\ndown 1 2 x\n", 1, "line 2: down takes X Y"},
+        Refusal{"back_with_argument", nullptr, "back now\n", 1, "line 1: back takes no arguments"},
+        Refusal{"no_store", "", "dump\n", 2, "--store FILE is required"},
+        Refusal{"size_without_height", "--store s.xml --size 1024", "dump\n", 2, "--size needs WxH"},
+        Refusal{"zero_size", "--store s.xml --size 0x768", "dump\n", 2, "--size needs WxH"},
+        Refusal{"missing_assets", "--store s.xml --assets /nonexistent/assets", "dump\n", 2, "not a folder"},
+        Refusal{"unknown_option", "--store s.xml --fast", "dump\n", 2, "unknown option --fast"}),
+    [](const testing::TestParamInfo<Refusal>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
