@@ -2,7 +2,6 @@
 
 #include "engine/core/action.h"
 #include "engine/core/backend.h"
-#include "engine/core/log.h"
 #include "engine/core/sound.h"
 #include "screens/credit_screen.h"
 #include "screens/mainCase_screen.h"
@@ -17,10 +16,7 @@ eng::ActionPtr pulse(float first, float second, double each) {
 }  // namespace
 
 bool HelloWorld::init() {
-  if (!GameLayer::init()) return false;
-  read_window();
-  set_keypad_enabled(true);
-  set_touch_enabled(true);
+  if (!MenuScreen::init()) return false;
 
   background = add_sprite("Theme_BG_01.png", 512, 384);
   title_pic = add_sprite("Tittle.png", 509, 540);
@@ -62,13 +58,6 @@ void HelloWorld::touches_began(const eng::TouchSet& touches) {
     eng::sound().play_effect("fix_success.mp3");
     eng::open_url("Chartboost_othergames");
   }
-}
-
-void HelloWorld::touches_moved(const eng::TouchSet& touches) { store_touch(touches); }
-
-void HelloWorld::touches_ended(const eng::TouchSet& touches) {
-  store_touch(touches);
-  eng::log("x=%f,y=%f", static_cast<double>(touch_point.x), static_cast<double>(touch_point.y));
 }
 
 void HelloWorld::key_back() { eng::Director::shared().end(); }

@@ -2,17 +2,15 @@
 // The title menu: play (case selection), credits and more games. The back key quits.
 #include <memory>
 
-#include "app/game_layer.h"
+#include "screens/menu_screen.h"
 #include "engine/core/sprite.h"
 
-class HelloWorld : public GameLayer {
+class HelloWorld : public MenuScreen {
  public:
   static std::unique_ptr<eng::Scene> scene() { return make_scene<HelloWorld>("HelloWorld"); }
 
   bool init() override;
   void touches_began(const eng::TouchSet& touches) override;
-  void touches_moved(const eng::TouchSet& touches) override;
-  void touches_ended(const eng::TouchSet& touches) override;
   void key_back() override;
 
   eng::Sprite* background = nullptr;

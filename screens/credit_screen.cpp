@@ -1,9 +1,8 @@
 #include "screens/credit_screen.h"
 
 #include "engine/core/action.h"
-#include "engine/core/log.h"
-#include "engine/core/sound.h"
 #include "engine/core/backend.h"
+#include "engine/core/sound.h"
 #include "screens/HelloWorld.h"
 
 namespace {
@@ -17,10 +16,7 @@ eng::ActionPtr fade_cycle(double hold) {
 }  // namespace
 
 bool credit_screen::init() {
-  if (!GameLayer::init()) return false;
-  read_window();
-  set_keypad_enabled(true);
-  set_touch_enabled(true);
+  if (!MenuScreen::init()) return false;
 
   background = add_sprite("Credits_Page_BG_1024-x-768.png", 512, 384);
 
@@ -53,13 +49,6 @@ void credit_screen::touches_began(const eng::TouchSet& touches) {
     eng::sound().play_effect("click.mp3");
     eng::Director::shared().replace_scene(HelloWorld::scene());
   }
-}
-
-void credit_screen::touches_moved(const eng::TouchSet& touches) { store_touch(touches); }
-
-void credit_screen::touches_ended(const eng::TouchSet& touches) {
-  store_touch(touches);
-  eng::log("x=%f,y=%f", static_cast<double>(touch_point.x), static_cast<double>(touch_point.y));
 }
 
 void credit_screen::key_back() { eng::Director::shared().replace_scene(HelloWorld::scene()); }

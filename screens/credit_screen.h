@@ -3,17 +3,15 @@
 // fade in and out on their own cycles, a board and the back button slide in.
 #include <memory>
 
-#include "app/game_layer.h"
+#include "screens/menu_screen.h"
 #include "engine/core/sprite.h"
 
-class credit_screen : public GameLayer {
+class credit_screen : public MenuScreen {
  public:
   static std::unique_ptr<eng::Scene> scene() { return make_scene<credit_screen>("credit_screen"); }
 
   bool init() override;
   void touches_began(const eng::TouchSet& touches) override;
-  void touches_moved(const eng::TouchSet& touches) override;
-  void touches_ended(const eng::TouchSet& touches) override;
   void key_back() override;
 
   eng::Sprite* background = nullptr;

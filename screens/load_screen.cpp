@@ -7,10 +7,7 @@
 #include "screens/HelloWorld.h"
 
 bool load_screen::init() {
-  if (!GameLayer::init()) return false;
-  read_window();
-  set_keypad_enabled(true);
-  set_touch_enabled(true);
+  if (!MenuScreen::init()) return false;
 
   background = add_sprite("loading_screen_bg.png", 512, 384);
   play_button = add_sprite("play_button.png", -350, 384);
@@ -80,8 +77,6 @@ void load_screen::touches_began(const eng::TouchSet& touches) {
   }
   if (touched(*more_button)) eng::open_url("Chartboost_othergames");
 }
-
-void load_screen::touches_moved(const eng::TouchSet& touches) { store_touch(touches); }
 
 void load_screen::touches_ended(const eng::TouchSet& touches) {
   store_touch(touches);

@@ -10,16 +10,15 @@
 //   9.2 s  play button at (512,354)
 #include <memory>
 
-#include "app/game_layer.h"
+#include "screens/menu_screen.h"
 #include "engine/core/sprite.h"
 
-class load_screen : public GameLayer {
+class load_screen : public MenuScreen {
  public:
   static std::unique_ptr<eng::Scene> scene() { return make_scene<load_screen>("load_screen"); }
 
   bool init() override;
   void touches_began(const eng::TouchSet& touches) override;
-  void touches_moved(const eng::TouchSet& touches) override;
   void touches_ended(const eng::TouchSet& touches) override;
   void key_back() override;
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/action.h"
 #include "engine/core/backend.h"
-#include "engine/core/log.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/sound.h"
 
@@ -25,11 +24,8 @@ constexpr SlotSpots slot_spots[5] = {
 }  // namespace
 
 bool SelectionScreen::init() {
-  if (!GameLayer::init()) return false;
+  if (!MenuScreen::init()) return false;
   if (layout_.build_url) eng::open_url(layout_.build_url);
-  read_window();
-  set_keypad_enabled(true);
-  set_touch_enabled(true);
 
   auto slide_in = [this](eng::Sprite* sprite, eng::Vec2 target) {
     sprite->run_action(eng::back_in(eng::move_to(1.0, design(target.x, target.y))));
@@ -115,13 +111,6 @@ void SelectionScreen::touches_began(const eng::TouchSet& touches) {
     if (open_in_run(k) && fresh && button_hidden(k) && touched(*slot_pic[i])) select_slot(k, 0.3);
     if (touched(*play_button[i])) open_scene(*layout_.targets[i], layout_.play_sound);
   }
-}
-
-void SelectionScreen::touches_moved(const eng::TouchSet& touches) { store_touch(touches); }
-
-void SelectionScreen::touches_ended(const eng::TouchSet& touches) {
-  store_touch(touches);
-  eng::log("x=%f,y=%f", static_cast<double>(touch_point.x), static_cast<double>(touch_point.y));
 }
 
 void SelectionScreen::key_back() { open_scene(layout_.previous); }

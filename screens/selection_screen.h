@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-#include "app/game_layer.h"
+#include "screens/menu_screen.h"
 #include "app/scene_table.h"
 #include "engine/core/sprite.h"
 
@@ -43,14 +43,12 @@ struct SelectionLayout {
   const char* build_url = nullptr;
 };
 
-class SelectionScreen : public GameLayer {
+class SelectionScreen : public MenuScreen {
  public:
   explicit SelectionScreen(const SelectionLayout& layout) : layout_(layout) {}
 
   bool init() override;
   void touches_began(const eng::TouchSet& touches) override;
-  void touches_moved(const eng::TouchSet& touches) override;
-  void touches_ended(const eng::TouchSet& touches) override;
   void key_back() override;
 
   /// The stored unlock, every frame.

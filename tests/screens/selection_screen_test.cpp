@@ -314,6 +314,23 @@ TEST_P(EveryScreenTest, TheHiddenPlayButtonAnswersOnlyExactlyOnItsSpot) {
   }
 }
 
+TEST_P(EveryScreenTest, TouchOnThePlaySpotInsideThePictureSelectsAndOpensAtOnce) {
+  const auto& spec = GetParam();
+  ASSERT_NE(open(spec), nullptr);
+  settle();
+  const eng::Vec2 p = spot(play_spot[0]);
+  ASSERT_TRUE(screen->slot_pic[0]->bounding_box().contains(p)) << "needs the generated pictures";
+  driver.down(p.x, p.y);
+  EXPECT_EQ(selected(1), 1);
+  EXPECT_EQ(play(1).scale_x(), 0);
+  driver.step();
+  if (is_case_selection(spec) || scene_link(spec_case(spec), 1).factory) {
+    EXPECT_EQ(running_name(), spec.targets[0]);
+  } else {
+    EXPECT_TRUE(backend.has(std::string("log scene ") + spec.targets[0] + " is missing"));
+  }
+}
+
 struct BarButton {
   const char* name;
   Spot at;
