@@ -27,7 +27,17 @@ size_t index_of(const std::vector<std::string>& events, const std::string& part)
   return events.size();
 }
 
-class LaunchTest : public GameTest {};
+class LaunchTest : public GameTest {
+ protected:
+  /// Launches and plays on to the title menu once the play button is in.
+  void launch_to_title_menu() {
+    native_entry(1024, 768);
+    driver.advance(9.5);
+    tap_at(running<load_screen>()->play_button->position());
+    driver.step();
+    ASSERT_EQ(running_name(), "HelloWorld");
+  }
+};
 
 TEST_F(LaunchTest, FirstNativeEntryLaunchesTheGameInOrder) {
   native_entry(1024, 768);
@@ -105,11 +115,7 @@ TEST_F(LaunchTest, LaterProcessFindsTheKeyOnceAProgressFlushTookItAlong) {
 }
 
 TEST_F(LaunchTest, LaterNativeEntriesRestoreTheDrawingStateAndCreateNothing) {
-  native_entry(1024, 768);
-  driver.advance(10);
-  tap_at(running<load_screen>()->play_button->position());
-  driver.step();
-  ASSERT_EQ(running_name(), "HelloWorld");
+  ASSERT_NO_FATAL_FAILURE(launch_to_title_menu());
   case1_lock1 = 2;
 
   eng::Application* app = eng::Application::shared();
@@ -182,11 +188,7 @@ TEST_F(LaunchTest, BackgroundStopsTheClockAndPausesSoundForegroundResumes) {
 }
 
 TEST_F(LaunchTest, PlaysFromLaunchToTheCaseSelection) {
-  native_entry(1024, 768);
-  driver.advance(9.5);
-  tap_at(running<load_screen>()->play_button->position());
-  driver.step();
-  ASSERT_EQ(running_name(), "HelloWorld");
+  ASSERT_NO_FATAL_FAILURE(launch_to_title_menu());
   tap_at(running<HelloWorld>()->play_button->position());
   driver.step();
   EXPECT_EQ(running_name(), "mainCase_screen");

@@ -4,16 +4,7 @@
 
 namespace {
 
-class TitleMenuTest : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    screen = run_screen<HelloWorld>();
-    ASSERT_NE(screen, nullptr);
-    backend.clear_events();
-  }
-  HelloWorld* screen = nullptr;
-};
+using TitleMenuTest = ScreenTest<HelloWorld>;
 
 struct TitleNode {
   eng::Sprite* HelloWorld::*member;

@@ -4,16 +4,7 @@
 
 namespace {
 
-class CreditsTest : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    screen = run_screen<credit_screen>();
-    ASSERT_NE(screen, nullptr);
-    backend.clear_events();
-  }
-  credit_screen* screen = nullptr;
-};
+using CreditsTest = ScreenTest<credit_screen>;
 
 struct Slide {
   eng::Sprite* credit_screen::*member;

@@ -84,6 +84,19 @@ class GameTest : public ::testing::Test {
   eng::HeadlessDriver driver{backend};
 };
 
+/// Screen class T running on its own, with the events of its build cleared.
+template <class T>
+class ScreenTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    screen = run_screen<T>();
+    ASSERT_NE(screen, nullptr);
+    backend.clear_events();
+  }
+  T* screen = nullptr;
+};
+
 /// Asserts that `expected` occur in `actual` in this order (others may lie between).
 inline ::testing::AssertionResult in_order(const std::vector<std::string>& actual,
                                            const std::vector<std::string>& expected) {
