@@ -29,6 +29,7 @@ std::shared_ptr<Texture> TextureCache::get(const std::string& name) {
 }
 
 void TextureCache::reload_all() {
+  backend().restore_step(RestoreStep::reload_textures);
   for (auto& [name, t] : textures_) {
     backend().release_texture(*t);
     load(*t);
