@@ -6,12 +6,17 @@
 #include "app/game_layer.h"
 #include "scenes/common/scene_content.h"
 
-/// class level_x : public SceneClass<level_x, FindScene> { public: static const SceneContent& content(); };
+/// class level_x : public SceneClass<level_x, FindScene> { public: static SceneContent table(); };
 template <class T, class Kind>
 class SceneClass : public Kind {
  public:
-  SceneClass() : Kind(T::content()) {}
+  SceneClass() : Kind(content()) {}
+  /// The scene's table, built once.
+  static const SceneContent& content() {
+    static const SceneContent c = T::table();
+    return c;
+  }
   /// An engine scene holding one new instance of T.
-  static std::unique_ptr<eng::Scene> scene() { return make_scene<T>(T::content().class_name); }
-  static SceneEntry entry() { return {&T::content, &T::scene}; }
+  static std::unique_ptr<eng::Scene> scene() { return make_scene<T>(content().class_name); }
+  static SceneEntry entry() { return {&SceneClass::content, &SceneClass::scene}; }
 };

@@ -5,5 +5,5 @@
 /// The first scene of case 2. Object 10 is a body pair whose visible half is the tested node.
 class case2_level_1 : public SceneClass<case2_level_1, FindScene> {
  public:
-  static const SceneContent& content();
+  static SceneContent table();
 };

@@ -5,5 +5,5 @@
 /// The first scene of case 3.
 class case3_level_1 : public SceneClass<case3_level_1, FindScene> {
  public:
-  static const SceneContent& content();
+  static SceneContent table();
 };

@@ -5,5 +5,5 @@
 /// The first scene of case 4; its highlight pops over object 1.
 class case4_level_1 : public SceneClass<case4_level_1, FindScene> {
  public:
-  static const SceneContent& content();
+  static SceneContent table();
 };

@@ -5,5 +5,5 @@
 /// The first scene of case 5; its highlight pops over object 6, the first of page 2.
 class case5_level_1 : public SceneClass<case5_level_1, FindScene> {
  public:
-  static const SceneContent& content();
+  static SceneContent table();
 };

@@ -7,7 +7,7 @@
 /// share button that answers touches.
 class level_1 : public SceneClass<level_1, FindScene> {
  public:
-  static const SceneContent& content();
+  static SceneContent table();
   /// Switches touch input on for `layer`; the second scene of case 1 requests
   /// it on its own layer after its solve button.
   static void settouch_true(eng::Layer& layer);

@@ -10,14 +10,8 @@
 
 namespace {
 
-class AllFoundTest : public FindSceneTest {
+class AllFoundTest : public StartedSceneTest {
  protected:
-  void SetUp() override {
-    FindSceneTest::SetUp();
-    open_scene();
-    start_countdown_by_touch();
-    advance(1.05);
-  }
   int stored_key() { return eng::SettingsStore::shared().get_int(progress::key(content().case_no, 1)); }
   int lock_flag() { return *progress::completion_flag(content().case_no, 1); }
   /// The scene layer's children in draw order: index of `node`.

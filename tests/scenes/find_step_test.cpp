@@ -6,15 +6,8 @@
 
 namespace {
 
-class FindStepTest : public FindSceneTest {
+class FindStepTest : public StartedSceneTest {
  protected:
-  void SetUp() override {
-    FindSceneTest::SetUp();
-    open_scene();
-    start_countdown_by_touch();
-    advance(1.05);
-    backend.clear_events();
-  }
   /// An object of page 1 with the standard fly-off that is not the highlighted one.
   int plain_object() const {
     for (int i = 1; i <= 5; ++i)
@@ -120,7 +113,7 @@ TEST_P(FindStepTest, FoundObjectOnItsWayOutIsFoundAgain) {
   ASSERT_FALSE(s->visible());
   ASSERT_NE(s->position(), eng::Vec2(2000, 2000));
   const eng::ParticleSystem* first_sparkle = l.find_sparkle;
-  tap_object(i);
+  tap(point_only_in(i));
   EXPECT_EQ(backend.count("sound Change_Sound.mp3"), 2u);
   EXPECT_NE(l.find_sparkle, first_sparkle);
   EXPECT_EQ(s->running_actions(), 2u);  // the second fly-off beside the first

@@ -6,15 +6,8 @@
 
 namespace {
 
-class HintTest : public FindSceneTest {
+class HintTest : public StartedSceneTest {
  protected:
-  void SetUp() override {
-    FindSceneTest::SetUp();
-    open_scene();
-    start_countdown_by_touch();
-    advance(1.05);
-    backend.clear_events();
-  }
   void tap_hint() { tap(layer().hint_button->position()); }
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "scenes/find/level_1.h"
-#include "scenes/support/geometry.h"
 #include "scenes/support/scene_fixture.h"
 
 namespace {
@@ -82,17 +81,14 @@ TEST_P(Level1Test, HiddenFullBodyIsObjectTenAndSwapsWithTheHalf) {
   const eng::Vec2 spot = l.half_body->position();
   const eng::Vec2 panel10 = l.panel_pic[10]->position();
   EXPECT_EQ(panel10, design_point(GetParam(), {842, 35}));
-  // Only the full body's box counts: a point outside it but inside the half
-  // body's finds nothing, one inside it but outside the half body's finds it.
-  const auto only_half = point_in_a_not_b(l.half_body->bounding_box(), l.full_body->bounding_box());
-  if (only_half) {
-    tap(*only_half);
-    EXPECT_EQ(l.obj_found[10], 0);
-    advance(0.1);
-  }
-  const auto only_full = point_in_a_not_b(l.full_body->bounding_box(), l.half_body->bounding_box());
-  ASSERT_TRUE(only_full) << "the full body's box lies inside the half body's";
-  tap(*only_full);
+  // Only the hidden full body's box counts: with the half body moved aside, a
+  // touch on it finds nothing.
+  l.half_body->set_position(spot + eng::Vec2(300 * l.scale_x, 0));
+  tap(l.half_body->position());
+  EXPECT_EQ(l.obj_found[10], 0);
+  l.half_body->set_position(spot);
+  advance(0.1);
+  tap(l.full_body->position());
   EXPECT_EQ(l.obj_found[10], 1);
   EXPECT_EQ(l.find_sparkle->position(), spot);
   advance(0.5);

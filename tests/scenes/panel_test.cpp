@@ -6,14 +6,8 @@
 
 namespace {
 
-class PanelTest : public FindSceneTest {
+class PanelTest : public StartedSceneTest {
  protected:
-  void SetUp() override {
-    FindSceneTest::SetUp();
-    open_scene();
-    start_countdown_by_touch();
-    advance(1.05);
-  }
   void expect_page2(bool up) {
     HiddenObjectScene& l = layer();
     EXPECT_EQ(l.panel_page2, up ? 1 : 0);

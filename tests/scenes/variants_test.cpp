@@ -5,7 +5,6 @@
 #include "scenes/find/case3_level_1.h"
 #include "scenes/find/case4_level_1.h"
 #include "scenes/find/case5_level_1.h"
-#include "scenes/support/geometry.h"
 #include "scenes/support/scene_fixture.h"
 
 namespace {
@@ -27,12 +26,13 @@ TEST_P(VariantTest, CaseTwoTestsTheVisibleHalfBodyAndBothHalvesLeave) {
   HiddenObjectScene& l = start(case2_level_1::entry());
   ASSERT_EQ(l.obj_sprite[10], l.half_body);
   up_to_object_ten();
-  const auto only_full = point_in_a_not_b(l.full_body->bounding_box(), l.half_body->bounding_box());
-  if (only_full) {
-    tap(*only_full);
-    EXPECT_EQ(l.obj_found[10], 0) << "the hidden full body answers no touch";
-    advance(0.1);
-  }
+  // The hidden full body answers no touch: moved aside, a touch on it finds nothing.
+  const eng::Vec2 spot = l.full_body->position();
+  l.full_body->set_position(spot + eng::Vec2(300 * l.scale_x, 0));
+  tap(l.full_body->position());
+  EXPECT_EQ(l.obj_found[10], 0);
+  l.full_body->set_position(spot);
+  advance(0.1);
   const eng::Vec2 panel10 = l.panel_pic[10]->position();
   EXPECT_EQ(panel10, design_point(GetParam(), {830, 30}));
   tap_object(10);

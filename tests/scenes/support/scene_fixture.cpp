@@ -68,6 +68,21 @@ eng::Vec2 SceneFixture::object_point(int i) const {
   return l.obj_layer->convert_to_world_space(s->bounding_box().center());
 }
 
+eng::Vec2 SceneFixture::point_only_in(int i) const {
+  const HiddenObjectScene& l = layer();
+  const eng::Rect box = l.obj_sprite[static_cast<size_t>(i)]->bounding_box();
+  for (int v = 1; v < 16; ++v)
+    for (int u = 1; u < 16; ++u) {
+      const eng::Vec2 q{box.min_x() + box.size.width * static_cast<float>(u) / 16,
+                        box.min_y() + box.size.height * static_cast<float>(v) / 16};
+      bool alone = true;
+      for (int j = 1; j <= 10; ++j)
+        if (j != i && l.obj_sprite[static_cast<size_t>(j)]->bounding_box().contains(q)) alone = false;
+      if (alone) return l.obj_layer->convert_to_world_space(q);
+    }
+  throw std::runtime_error("object " + std::to_string(i) + " lies under other objects");
+}
+
 eng::Vec2 SceneFixture::free_point() const {
   const HiddenObjectScene& l = layer();
   const eng::Size win = l.win_size;

@@ -33,6 +33,8 @@ class SceneFixture : public ::testing::Test {
   eng::Vec2 at(Spot spot) const;
   /// The centre of object i's tested box, in scene coordinates.
   eng::Vec2 object_point(int i) const;
+  /// A point in object i's box and in no other object's box (throws if none).
+  eng::Vec2 point_only_in(int i) const;
   /// A point in no object's box and in no button's box.
   eng::Vec2 free_point() const;
 

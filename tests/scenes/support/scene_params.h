@@ -16,6 +16,19 @@ class FindSceneTest : public SceneFixture, public ::testing::WithParamInterface<
   HiddenObjectScene& open_scene() { return open(entry(), window()); }
 };
 
+/// The scene opened, its countdown running (the intro dismissed where there is
+/// one), one second on and the opening's events cleared.
+class StartedSceneTest : public FindSceneTest {
+ protected:
+  void SetUp() override {
+    FindSceneTest::SetUp();
+    open_scene();
+    start_countdown_by_touch();
+    advance(1.05);
+    backend.clear_events();
+  }
+};
+
 inline auto all_find_scenes() {
   return ::testing::Combine(::testing::Range<size_t>(0, 5), ::testing::Values(small_window, large_window));
 }

@@ -1,0 +1,90 @@
+// Per-frame cost of the busiest find scene (the first scene of case 1: three
+// frame animations, nine decor pictures) on the headless backend, during the
+// search and in the second after a find, while its sparkle and fly-off run.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/progress.h"
+#include "engine/core/app_base.h"
+#include "engine/core/assets.h"
+#include "engine/core/director.h"
+#include "engine/core/settings_store.h"
+#include "engine/headless/headless.h"
+#include "scenes/common/hidden_object_scene.h"
+#include "scenes/find/level_1.h"
+
+namespace {
+
+struct SceneRun {
+  SceneRun(float width, float height) : driver(backend) {
+    eng::set_asset_root(DETECTIVE_ASSET_DIR);
+    store = (std::filesystem::temp_directory_path() / "find_scene_bench.xml").string();
+    eng::SettingsStore::shared().open(store);
+    auto& director = eng::Director::shared();
+    director.reset();
+    eng::View::shared().set_frame_size(width, height);
+    director.set_view(&eng::View::shared());
+    director.run_with_scene(level_1::scene());
+    find_layer();
+  }
+  void find_layer() {
+    layer = dynamic_cast<HiddenObjectScene*>(eng::Director::shared().running_scene()->children().front().get());
+  }
+  void reopen() {
+    eng::Director::shared().replace_scene(level_1::scene());
+    driver.step();
+    find_layer();
+  }
+  ~SceneRun() {
+    eng::Director::shared().reset();
+    eng::SettingsStore::shared().close();
+    progress::reset_flags_for_tests();
+    std::filesystem::remove(store);
+  }
+  void tap_object(int i) {
+    const eng::Vec2 p = layer->obj_layer->convert_to_world_space(layer->obj_sprite[static_cast<size_t>(i)]->position());
+    driver.tap(p.x, p.y);
+  }
+
+  eng::HeadlessBackend backend;
+  eng::HeadlessDriver driver;
+  std::string store;
+  HiddenObjectScene* layer = nullptr;
+};
+
+void BM_SearchFrame(benchmark::State& state) {
+  SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+  run.tap_object(1);  // dismisses the info panel and starts the countdown
+  run.driver.advance(2.0);
+  for (auto _ : state) run.driver.step();
+  state.counters["actions"] = static_cast<double>(eng::Director::shared().actions().size());
+}
+BENCHMARK(BM_SearchFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
+
+void BM_FrameAfterAFind(benchmark::State& state) {
+  SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)));
+  int next = 1;
+  int frame = 0;
+  for (auto _ : state) {
+    // A find every 70 frames (past the lock): a fresh sparkle and fly-off.
+    // After the fifth the scene is opened anew.
+    if (frame++ % 70 == 0) {
+      state.PauseTiming();
+      if (next > 5) {
+        run.reopen();
+        next = 1;
+      }
+      run.tap_object(next++);
+      state.ResumeTiming();
+    }
+    run.driver.step();
+  }
+  state.counters["effects"] = static_cast<double>(eng::Director::shared().particles().size());
+}
+BENCHMARK(BM_FrameAfterAFind)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
