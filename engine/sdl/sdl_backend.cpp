@@ -1,0 +1,366 @@
+#include "engine/sdl/sdl_backend.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/app_base.h"
+#include "engine/core/assets.h"
+#include "engine/core/director.h"
+#include "engine/core/log.h"
+#include "engine/core/particles.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
+#include "engine/sdl/draw_geometry.h"
+
+namespace eng::sdl {
+namespace {
+
+// Plays nothing: for a backend made without a sound player (benchmarks, tests).
+class SilentSound : public SoundPlayer {
+ public:
+  void play_background_music(const std::string&, bool) override {}
+  void set_background_music_volume(float) override {}
+  void pause_background_music() override {}
+  void resume_background_music() override {}
+  void play_effect(const std::string&) override {}
+  void pause_all_effects() override {}
+  void resume_all_effects() override {}
+};
+
+// A label unseen for this many frames gives its texture back.
+constexpr uint64_t text_keep_frames = 60;
+constexpr double stats_period = 0.5;  // seconds between frame-rate updates
+
+Uint8 to_byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
+
+SDL_Texture* handle(const Texture* t) { return t ? static_cast<SDL_Texture*>(t->handle) : nullptr; }
+
+SDL_Color modulate(Color3 c, uint8_t opacity) { return {c.r, c.g, c.b, opacity}; }
+
+}  // namespace
+
+SdlBackend::SdlBackend(SDL_Renderer* renderer, SoundPlayer* sound) : renderer_(renderer), sound_(sound) {
+  if (!sound_) {
+    silent_ = std::make_unique<SilentSound>();
+    sound_ = silent_.get();
+  }
+  if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("pictures: no PNG decoder (%s)", IMG_GetError());
+  if (TTF_Init() != 0) log("text: SDL_ttf could not start (%s); labels stay empty", TTF_GetError());
+  stats_last_ = SDL_GetPerformanceCounter();
+  set_backend(this);
+}
+
+SdlBackend::~SdlBackend() {
+  // Textures loaded through this backend must not outlive it.
+  TextureCache::shared().clear();
+  forget_renderer();
+  for (auto& [key, f] : fonts_)
+    if (f) TTF_CloseFont(f);
+  fonts_.clear();
+  if (TTF_WasInit()) TTF_Quit();
+  IMG_Quit();
+  set_backend(nullptr);
+}
+
+void SdlBackend::forget_renderer() {
+  for (Texture* t : textures_) {
+    if (SDL_Texture* h = handle(t)) SDL_DestroyTexture(h);
+    t->handle = nullptr;
+  }
+  textures_.clear();
+  drop_texts();
+  renderer_ = nullptr;
+}
+
+void SdlBackend::use_renderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+// --- pictures ----------------------------------------------------------------------
+
+bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
+  release_texture(texture);
+  if (!renderer_) return false;
+  SDL_Surface* surface = IMG_Load(path.c_str());
+  if (!surface) {
+    log("picture %s: %s", path.c_str(), IMG_GetError());
+    return false;
+  }
+  const Size size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!t) {
+    log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  texture.handle = t;
+  texture.set_loaded(size);
+  textures_.insert(&texture);
+  return true;
+}
+
+void SdlBackend::release_texture(Texture& texture) {
+  if (SDL_Texture* h = handle(&texture)) SDL_DestroyTexture(h);
+  texture.handle = nullptr;
+  textures_.erase(&texture);
+}
+
+// --- text ------------------------------------------------------------------------------
+
+TTF_Font* SdlBackend::font(const std::string& path, float size) {
+  if (path.empty() || !TTF_WasInit()) return nullptr;
+  const int points = std::max(1, static_cast<int>(std::lround(size)));
+  const auto key = std::make_pair(path, points);
+  auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* f = TTF_OpenFont(path.c_str(), points);
+  if (!f) log("font %s at %d points could not be opened (%s); its labels stay empty", path.c_str(), points, TTF_GetError());
+  fonts_.emplace(key, f);
+  return f;
+}
+
+Size SdlBackend::measure_text(const std::string& font_path, float size, const std::string& text) {
+  int w = 0, h = 0;
+  if (TTF_Font* f = font(font_path, size); f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0)
+    return {static_cast<float>(w), static_cast<float>(h)};
+  // No usable font: the same estimate the engine makes without a backend.
+  return {size * 0.6f * static_cast<float>(text.size()), size};
+}
+
+SDL_Texture* SdlBackend::render_text(const std::string& font_path, float size, const std::string& text) {
+  TTF_Font* f = font(font_path, size);
+  if (!f || text.empty() || !renderer_) return nullptr;
+  // White, so that the label's colour and opacity can tint it at draw time.
+  SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (!s) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_FreeSurface(s);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  }
+  return t;
+}
+
+void SdlBackend::drop_texts() {
+  for (auto& [label, text] : texts_)
+    if (text.texture) SDL_DestroyTexture(text.texture);
+  texts_.clear();
+  if (stats_texture_) SDL_DestroyTexture(stats_texture_);
+  stats_texture_ = nullptr;
+}
+
+void SdlBackend::sweep_texts() {
+  for (auto it = texts_.begin(); it != texts_.end();) {
+    if (frame_ - it->second.used > text_keep_frames) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = texts_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+// --- frames ----------------------------------------------------------------------------
+
+void SdlBackend::begin_frame() {
+  ++frame_;
+  draw_calls_ = 0;
+  if (frame_ % text_keep_frames == 0) sweep_texts();
+  if (!renderer_) return;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const Size view = View::shared().frame_size();
+  view_height_ = view.height > 0 ? view.height : static_cast<float>(h);
+  pixel_ratio_ = view.width > 0 && w > 0 ? static_cast<float>(w) / view.width : 1.0f;
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::finish_frame() {
+  const uint64_t now = SDL_GetPerformanceCounter();
+  stats_since_update_ += static_cast<double>(now - stats_last_) / static_cast<double>(SDL_GetPerformanceFrequency());
+  stats_last_ = now;
+  ++stats_frames_;
+  if (Director::shared().display_stats()) draw_stats();
+  last_draw_calls_ = draw_calls_;
+}
+
+void SdlBackend::draw_stats() {
+  if (!renderer_) return;
+  if (stats_font_.empty()) stats_font_ = resolve_font("DejaVuSansMono.ttf");
+  if (!stats_texture_ || stats_since_update_ >= stats_period) {
+    const double fps = stats_since_update_ > 0 ? stats_frames_ / stats_since_update_ : 0;
+    const std::string line = format("%.1f fps  %.2f ms  %zu draws", fps, fps > 0 ? 1000.0 / fps : 0.0, draw_calls_);
+    if (stats_texture_) SDL_DestroyTexture(stats_texture_);
+    stats_texture_ = render_text(stats_font_, 14, line);
+    stats_since_update_ = 0;
+    stats_frames_ = 0;
+  }
+  if (!stats_texture_) return;
+  int w = 0, h = 0, out_h = 0;
+  SDL_QueryTexture(stats_texture_, nullptr, nullptr, &w, &h);
+  SDL_GetRendererOutputSize(renderer_, nullptr, &out_h);
+  const SDL_Rect box{0, out_h - h - 4, w + 8, h + 4};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 160);
+  SDL_RenderFillRect(renderer_, &box);
+  const SDL_Rect text{4, out_h - h - 2, w, h};
+  SDL_RenderCopy(renderer_, stats_texture_, nullptr, &text);
+}
+
+bool SdlBackend::save_png(const std::string& path) {
+  if (!renderer_) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return false;
+  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0;
+  if (ok) {
+    // The frame is opaque whatever the window surface keeps in its alpha.
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
+    }
+    ok = IMG_SavePNG(s, path.c_str()) == 0;
+  }
+  if (!ok) log("screenshot %s could not be written (%s)", path.c_str(), SDL_GetError());
+  SDL_FreeSurface(s);
+  return ok;
+}
+
+// --- backend services --------------------------------------------------------------------
+
+void SdlBackend::restore_step(RestoreStep step) {
+  switch (step) {
+    case RestoreStep::invalidate_state_cache:
+      // Rendered text belongs to the old surface; it is rendered again when drawn.
+      drop_texts();
+      break;
+    case RestoreStep::restore_defaults:
+      if (renderer_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      }
+      break;
+    // SDL keeps no primitive or shader state of ours.
+    case RestoreStep::reinit_primitives:
+    case RestoreStep::reload_shaders:
+    case RestoreStep::reload_textures: break;
+  }
+}
+
+SoundPlayer& SdlBackend::sound() { return *sound_; }
+
+void SdlBackend::open_url(const std::string& text) {
+  log("open URL \"%s\": nothing to open on the desktop (no ad network or store page)", text.c_str());
+}
+
+// --- drawing -----------------------------------------------------------------------------
+
+SDL_FPoint SdlBackend::to_screen(const Affine& world, Vec2 local) const {
+  const Vec2 p = world.apply(local);
+  return {p.x * pixel_ratio_, (view_height_ - p.y) * pixel_ratio_};
+}
+
+void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices) {
+  if (!renderer_ || vertices.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
+  ++draw_calls_;
+}
+
+void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour) {
+  if (local.size.width <= 0 || local.size.height <= 0) return;
+  const Vec2 corners[4] = {{local.min_x(), local.min_y()},
+                           {local.max_x(), local.min_y()},
+                           {local.max_x(), local.max_y()},
+                           {local.min_x(), local.max_y()}};
+  scratch_.clear();
+  for (const Vec2& c : corners) {
+    const Vec2 uv = texcoord(content, c);
+    scratch_.push_back({to_screen(world, c), colour, {uv.x, uv.y}});
+  }
+  scratch_indices_.assign({0, 1, 2, 0, 2, 3});
+  geometry(texture, scratch_, &scratch_indices_);
+}
+
+void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {
+  SDL_Texture* t = handle(sprite.texture().get());
+  if (!t || sprite.opacity() == 0) return;
+  const Size content = sprite.content_size();
+  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()));
+}
+
+void SdlBackend::draw_label(const Label& label, const Affine& world) {
+  if (label.opacity() == 0 || label.text().empty()) return;
+  auto [it, fresh] = texts_.try_emplace(&label);
+  Text& text = it->second;
+  // A label at the address of a destroyed one starts again at revision 0, so
+  // the text itself is compared too.
+  if (fresh || text.revision != label.revision() || text.text != label.text() || text.font != label.font_path() ||
+      text.size != label.font_size()) {
+    if (text.texture) SDL_DestroyTexture(text.texture);
+    text = {label.revision(), label.text(), label.font_path(), label.font_size(),
+            render_text(label.font_path(), label.font_size(), label.text()), frame_};
+  }
+  text.used = frame_;
+  if (!text.texture) return;
+  const Size content = label.content_size();
+  quad(text.texture, world, Rect{{0, 0}, content}, content, modulate(label.color(), label.opacity()));
+}
+
+void SdlBackend::draw_progress(const ProgressTimer& progress, const Affine& world) {
+  const Sprite& sprite = progress.sprite();
+  SDL_Texture* t = handle(sprite.texture().get());
+  if (!t || progress.opacity() == 0) return;
+  const Size content = sprite.content_size();
+  const SDL_Color colour = modulate(sprite.color(), progress.opacity());
+  if (progress.type() == ProgressTimer::Type::bar) {
+    quad(t, world, bar_rect(content, progress.midpoint(), progress.bar_change_rate(), progress.percentage()), content,
+         colour);
+    return;
+  }
+  const std::vector<Vec2> fan = radial_fan(content, progress.midpoint(), progress.percentage());
+  if (fan.size() < 3) return;
+  scratch_.clear();
+  for (const Vec2& p : fan) {
+    const Vec2 uv = texcoord(content, p);
+    scratch_.push_back({to_screen(world, p), colour, {uv.x, uv.y}});
+  }
+  scratch_indices_.clear();
+  for (int i = 1; i + 1 < static_cast<int>(fan.size()); ++i) scratch_indices_.insert(scratch_indices_.end(), {0, i, i + 1});
+  geometry(t, scratch_, &scratch_indices_);
+}
+
+void SdlBackend::draw_particles(const ParticleSystem& effect, const Affine& world) {
+  SDL_Texture* t = handle(effect.texture().get());
+  if (!t || effect.particles().empty() || effect.opacity() == 0) return;
+  // Particles live in the effect's parent space; `world` maps the effect's own
+  // space, whose origin sits at the anchor, so shift them into it.
+  const Size cs = effect.content_size();
+  const Vec2 into_own = Vec2{effect.anchor().x * cs.width, effect.anchor().y * cs.height} - effect.position();
+  const float opacity = effect.opacity() / 255.0f;
+  scratch_.clear();
+  scratch_indices_.clear();
+  static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  for (const Particle& p : effect.particles()) {
+    if (p.size <= 0) continue;
+    Vec2 corners[4];
+    particle_corners(p.start_pos + p.pos + into_own, p.size, p.rotation, corners);
+    const SDL_Color colour{to_byte(p.color.r), to_byte(p.color.g), to_byte(p.color.b), to_byte(p.color.a * opacity)};
+    const int base = static_cast<int>(scratch_.size());
+    for (int i = 0; i < 4; ++i) scratch_.push_back({to_screen(world, corners[i]), colour, uv[i]});
+    scratch_indices_.insert(scratch_indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  const Blend blend = blend_for(effect.config().blend_src, effect.config().blend_dst);
+  SDL_SetTextureBlendMode(t, blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+  geometry(t, scratch_, &scratch_indices_);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace eng::sdl

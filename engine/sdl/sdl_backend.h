@@ -1,0 +1,106 @@
+#pragma once
+// The desktop backend: pictures through SDL_image, text through SDL_ttf, the
+// node tree drawn with SDL_RenderGeometry (exact affine transforms: rotation
+// and per-axis scale), sound through SDL_mixer.
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/backend.h"
+#include "engine/core/renderer.h"
+#include "engine/core/sound.h"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng::sdl {
+
+class SdlBackend : public Backend, public Renderer {
+ public:
+  /// Draws with `renderer` (not owned); plays through `sound` (not owned),
+  /// or stays silent when it is null. Installs itself as the engine's backend
+  /// and uninstalls on destruction.
+  SdlBackend(SDL_Renderer* renderer, SoundPlayer* sound);
+  ~SdlBackend() override;
+  SdlBackend(const SdlBackend&) = delete;
+  SdlBackend& operator=(const SdlBackend&) = delete;
+
+  SDL_Renderer* sdl_renderer() const { return renderer_; }
+  /// Before the renderer is destroyed: every texture made with it is dropped
+  /// (pictures keep their files and sizes, so reload_all brings them back).
+  void forget_renderer();
+  /// Draws with a new renderer from now on (after forget_renderer()).
+  void use_renderer(SDL_Renderer* renderer);
+
+  /// Clears the frame. Call before Director::main_loop, which draws the tree.
+  void begin_frame();
+  /// Adds the frame-rate display when the director has it on. Call after
+  /// main_loop and before presenting.
+  void finish_frame();
+  /// Writes what has been drawn so far (before presenting) to a PNG file.
+  bool save_png(const std::string& path);
+
+  /// Drawing calls made in the last finished frame.
+  size_t draw_calls() const { return last_draw_calls_; }
+
+  // Backend
+  bool load_texture(Texture& texture, const std::string& path) override;
+  void release_texture(Texture& texture) override;
+  Size measure_text(const std::string& font_path, float size, const std::string& text) override;
+  Renderer* renderer() override { return this; }
+  void restore_step(RestoreStep step) override;
+  SoundPlayer& sound() override;
+  void open_url(const std::string& text) override;
+
+  // Renderer
+  void draw_sprite(const Sprite& sprite, const Affine& world) override;
+  void draw_label(const Label& label, const Affine& world) override;
+  void draw_progress(const ProgressTimer& progress, const Affine& world) override;
+  void draw_particles(const ParticleSystem& effect, const Affine& world) override;
+
+ private:
+  struct Text {
+    uint64_t revision = 0;
+    std::string text, font;
+    float size = 0;
+    SDL_Texture* texture = nullptr;
+    uint64_t used = 0;  // frame
+  };
+
+  TTF_Font* font(const std::string& path, float size);
+  SDL_Texture* render_text(const std::string& font_path, float size, const std::string& text);
+  void drop_texts();
+  void sweep_texts();
+  /// Maps a world point (scene coordinates, y up) to the renderer's pixels.
+  SDL_FPoint to_screen(const Affine& world, Vec2 local) const;
+  void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices = nullptr);
+  void quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour);
+  void draw_stats();
+
+  SDL_Renderer* renderer_;
+  SoundPlayer* sound_;
+  std::unique_ptr<SoundPlayer> silent_;
+  float view_height_ = 0;  // points
+  float pixel_ratio_ = 1;
+  uint64_t frame_ = 0;
+  size_t draw_calls_ = 0, last_draw_calls_ = 0;
+  std::unordered_set<Texture*> textures_;
+  std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
+  std::unordered_map<const Label*, Text> texts_;
+  std::vector<SDL_Vertex> scratch_;
+  std::vector<int> scratch_indices_;
+
+  // Frame-rate display.
+  uint64_t stats_last_ = 0;
+  double stats_since_update_ = 0;
+  int stats_frames_ = 0;
+  SDL_Texture* stats_texture_ = nullptr;
+  std::string stats_font_;
+};
+
+}  // namespace eng::sdl

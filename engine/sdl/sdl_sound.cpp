@@ -1,0 +1,100 @@
+#include "engine/sdl/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/assets.h"
+#include "engine/core/log.h"
+
+namespace eng::sdl {
+namespace {
+constexpr int effect_channels = 32;
+}
+
+SdlSound::SdlSound() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    log("sound: no audio device (%s); the game runs silent", SDL_GetError());
+    return;
+  }
+  if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) log("sound: no MP3 decoder (%s)", Mix_GetError());
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    log("sound: no audio device (%s); the game runs silent", Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  audio_ = true;
+  Mix_AllocateChannels(effect_channels);
+}
+
+SdlSound::~SdlSound() {
+  if (!audio_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  for (auto& [file, c] : chunks_)
+    if (c) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::play_background_music(const std::string& file, bool loop) {
+  if (!audio_) return;
+  Mix_HaltMusic();
+  if (music_) Mix_FreeMusic(music_);
+  music_file_ = file;
+  const std::string path = asset_path(file);
+  music_ = Mix_LoadMUS(path.c_str());
+  if (!music_) {
+    log("sound: music \"%s\" could not be loaded from %s (%s); no music", file.c_str(), path.c_str(), Mix_GetError());
+    return;
+  }
+  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
+    log("sound: music \"%s\" could not be played (%s)", file.c_str(), Mix_GetError());
+  Mix_VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+}
+
+void SdlSound::set_background_music_volume(float volume) {
+  volume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (audio_) Mix_VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+}
+
+void SdlSound::pause_background_music() {
+  if (audio_) Mix_PauseMusic();
+}
+
+void SdlSound::resume_background_music() {
+  if (audio_) Mix_ResumeMusic();
+}
+
+Mix_Chunk* SdlSound::chunk(const std::string& file) {
+  auto it = chunks_.find(file);
+  if (it != chunks_.end()) return it->second;
+  const std::string path = asset_path(file);
+  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
+  if (!c) log("sound: effect \"%s\" could not be loaded from %s (%s); it stays silent", file.c_str(), path.c_str(), Mix_GetError());
+  chunks_.emplace(file, c);
+  return c;
+}
+
+void SdlSound::play_effect(const std::string& file) {
+  if (!audio_) return;
+  Mix_Chunk* c = chunk(file);
+  if (!c) return;
+  // Every channel busy: the effect is dropped, as a phone's sound pool does.
+  Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlSound::pause_all_effects() {
+  if (audio_) Mix_Pause(-1);
+}
+
+void SdlSound::resume_all_effects() {
+  if (audio_) Mix_Resume(-1);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,47 @@
+#pragma once
+// Sound through SDL_mixer: looped background music and effects by file name
+// under the asset root. A missing or damaged file is logged once, by name, and
+// stays silent; without an audio device the whole player is silent (logged once).
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/sound.h"
+
+struct _Mix_Music;
+struct Mix_Chunk;
+
+namespace eng::sdl {
+
+class SdlSound : public SoundPlayer {
+ public:
+  /// Opens the audio device (SDL's audio subsystem is started here).
+  SdlSound();
+  ~SdlSound() override;
+  SdlSound(const SdlSound&) = delete;
+  SdlSound& operator=(const SdlSound&) = delete;
+
+  /// False when no audio device could be opened: every call is then a no-op.
+  bool has_audio() const { return audio_; }
+
+  void play_background_music(const std::string& file, bool loop) override;
+  void set_background_music_volume(float volume) override;
+  void pause_background_music() override;
+  void resume_background_music() override;
+  void play_effect(const std::string& file) override;
+  void pause_all_effects() override;
+  void resume_all_effects() override;
+
+  float music_volume() const { return volume_; }
+  const std::string& music_file() const { return music_file_; }
+
+ private:
+  Mix_Chunk* chunk(const std::string& file);
+  bool audio_ = false;
+  float volume_ = 1;
+  _Mix_Music* music_ = nullptr;
+  std::string music_file_;
+  // A file that failed to load maps to null: it is reported once, not on every play.
+  std::unordered_map<std::string, Mix_Chunk*> chunks_;
+};
+
+}  // namespace eng::sdl

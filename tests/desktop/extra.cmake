@@ -1,0 +1,6 @@
+# The desktop tests also drive the SDL backend and the `detective` program.
+if(TARGET desktop_tests AND TARGET desktop_platform)
+  target_link_libraries(desktop_tests PRIVATE desktop_platform)
+  add_dependencies(desktop_tests detective)
+  target_compile_definitions(desktop_tests PRIVATE DETECTIVE_DESKTOP_PROGRAM="$<TARGET_FILE:detective>")
+endif()

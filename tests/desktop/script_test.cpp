@@ -1,0 +1,108 @@
+#include "desktop/script.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/sdl/sdl_input.h"
+
+namespace {
+
+using desktop::ScriptEvent;
+using Kind = ScriptEvent::Kind;
+
+TEST(Script, EventsComeOutInFrameOrderAndAClickIsDownThenUp) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(desktop::parse_script("# a comment\n"
+                                    "\n"
+                                    "300 screenshot /tmp/x.png\n"
+                                    "120 click 512 414\n"
+                                    "121 back\n"
+                                    "  200 finger-down 3 10 20\n",
+                                    events, error))
+      << error;
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].frame, 120);
+  EXPECT_EQ(events[0].kind, Kind::mouse_down);
+  EXPECT_EQ(events[0].x, 512);
+  EXPECT_EQ(events[0].y, 414);
+  EXPECT_EQ(events[1].frame, 121);
+  EXPECT_EQ(events[1].kind, Kind::mouse_up);  // the click's up comes before the back of the same frame
+  EXPECT_EQ(events[2].kind, Kind::back);
+  EXPECT_EQ(events[3].kind, Kind::finger_down);
+  EXPECT_EQ(events[3].finger, 3);
+  EXPECT_EQ(events[4].kind, Kind::screenshot);
+  EXPECT_EQ(events[4].file, "/tmp/x.png");
+}
+
+struct BadLine {
+  const char* name;
+  const char* text;
+  const char* message;
+};
+
+class BadScript : public testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScript, IsRefusedNamingTheLine) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  EXPECT_FALSE(desktop::parse_script(GetParam().text, events, error));
+  EXPECT_NE(error.find(GetParam().message), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadScript,
+                         testing::Values(BadLine{"no_frame", "click 1 2\n", "line 1: expected a frame number"},
+                                         BadLine{"negative_frame", "-3 back\n", "line 1: expected a frame number"},
+                                         BadLine{"unknown_verb", "1 back\n2 jump\n", "line 2: unknown verb jump"},
+                                         BadLine{"click_without_y", "5 click 3\n", "click needs X Y"},
+                                         BadLine{"finger_without_number", "5 finger-up\n", "needs a finger number"},
+                                         BadLine{"extra_word", "5 back now\n", "unexpected \"now\""},
+                                         BadLine{"screenshot_without_file", "5 screenshot\n", "needs a file"}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// A replayed script reaches the game through the same translation as real input.
+struct Recorder : eng::sdl::InputSink {
+  void touches_began(const std::vector<eng::RawTouch>& t) override { add("began", t); }
+  void touches_moved(const std::vector<eng::RawTouch>& t) override { add("moved", t); }
+  void touches_ended(const std::vector<eng::RawTouch>& t) override { add("ended", t); }
+  void touches_cancelled(const std::vector<eng::RawTouch>& t) override { add("cancelled", t); }
+  void back_key() override { calls.push_back("back"); }
+  void quit() override { calls.push_back("quit"); }
+  void enter_background() override { calls.push_back("background"); }
+  void enter_foreground() override { calls.push_back("foreground"); }
+  void surface_lost() override { calls.push_back("surface lost"); }
+  void add(const char* phase, const std::vector<eng::RawTouch>& t) {
+    calls.push_back(std::string(phase) + " " + std::to_string(t[0].id) + "@" + std::to_string(int(t[0].x)) + "," +
+                    std::to_string(int(t[0].y)));
+  }
+  std::vector<std::string> calls;
+};
+
+TEST(Script, ReplayedEventsTranslateLikeRealOnes) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(desktop::parse_script("1 click 100 50\n"
+                                    "3 finger-down 9 512 384\n"
+                                    "4 finger-move 9 600 384\n"
+                                    "5 finger-up 9 600 384\n"
+                                    "6 down 1 1\n7 move 2 2\n8 up 3 3\n"
+                                    "9 android-back\n10 back\n11 minimize\n12 restore\n13 device-reset\n14 close\n"
+                                    "15 screenshot shot.png\n",
+                                    events, error))
+      << error;
+  Recorder sink;
+  eng::sdl::InputTranslator input(sink, {1024, 768});
+  size_t made = 0;
+  for (const auto& e : events) {
+    SDL_Event sdl;
+    if (!desktop::to_sdl_event(e, 1, {1024, 768}, sdl)) continue;
+    ++made;
+    input.handle(sdl);
+    input.flush();
+  }
+  EXPECT_EQ(made, events.size() - 1);  // all but the screenshot
+  EXPECT_EQ(sink.calls, (std::vector<std::string>{"began 0@100,50", "ended 0@100,50", "began 1@512,384", "moved 1@600,384",
+                                                  "ended 1@600,384", "began 0@1,1", "moved 0@2,2", "ended 0@3,3", "back",
+                                                  "back", "background", "foreground", "surface lost", "quit"}));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// Helpers of the desktop tests: a scratch folder, pictures written and read
+// back as pixels, and captured log lines.
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace desktop_test {
+
+struct Rgba {
+  uint8_t r = 0, g = 0, b = 0, a = 255;
+  bool operator==(const Rgba&) const = default;
+};
+std::string to_string(Rgba c);
+/// Every channel within `tolerance`.
+bool near(Rgba a, Rgba b, int tolerance);
+
+/// A fresh folder under the temporary directory, removed afterwards.
+class ScratchDir {
+ public:
+  explicit ScratchDir(const std::string& name);
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+/// A picture in memory, row 0 at the top.
+class Picture {
+ public:
+  Picture() = default;
+  Picture(int w, int h, Rgba fill = {}) : w_(w), h_(h), px_(static_cast<size_t>(w * h), fill) {}
+  /// Reads a PNG (empty picture when it cannot be read).
+  static Picture load(const std::string& path);
+  /// What `renderer` has drawn so far.
+  static Picture read(SDL_Renderer* renderer);
+  bool save(const std::string& path) const;
+
+  int width() const { return w_; }
+  int height() const { return h_; }
+  bool empty() const { return px_.empty(); }
+  Rgba at(int x, int y) const { return px_[static_cast<size_t>(y * w_ + x)]; }
+  void set(int x, int y, Rgba c) { px_[static_cast<size_t>(y * w_ + x)] = c; }
+  void fill(int x0, int y0, int x1, int y1, Rgba c);
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::vector<Rgba> px_;
+};
+
+/// Collects the engine's log lines while it lives.
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  const std::vector<std::string>& lines() const { return lines_; }
+  /// Lines containing `text`.
+  size_t count(const std::string& text) const;
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+/// Writes a little WAV tone (`seconds` of a sine) that SDL_mixer can play.
+void write_wav(const std::string& path, double seconds);
+
+}  // namespace desktop_test
