@@ -162,7 +162,12 @@ public final class JniBridgeTest {
         frames(0.1);
         check(eventsStarting("scene ").isEmpty() && eventsStarting("music ").isEmpty(),
                 "a later native entry starts nothing: " + events);
-        check(!eventsStarting("restore ").isEmpty(), "a later native entry restores the drawing state: " + events);
+        List<String> restore = eventsStarting("restore ");
+        check(restore.size() >= 4
+                        && restore.subList(0, 3).equals(List.of("restore reinit_primitives",
+                                "restore invalidate_state_cache", "restore reload_shaders"))
+                        && restore.get(restore.size() - 1).equals("restore restore_defaults"),
+                "a later native entry restores the drawing state in order: " + events);
         tap(730, 96);
         check(urls.size() == 4, "the title menu still runs after the surface came back: " + urls);
 

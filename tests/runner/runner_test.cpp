@@ -221,7 +221,12 @@ TEST_F(HeadlessRunner, BackgroundStopsTheClockAndSurfaceRestoresWithoutRestartin
                                                           "music resume"}));
   EXPECT_EQ(texts(r, "effects "), (std::vector<std::string>{"effects pause", "effects resume"}));
   EXPECT_EQ(texts(r, "scene "), std::vector<std::string>{"scene load_screen"});
-  EXPECT_FALSE(texts(r, "restore ").empty());
+  const auto restore = texts(r, "restore ");
+  ASSERT_GE(restore.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(restore.begin(), restore.begin() + 3),
+            (std::vector<std::string>{"restore reinit_primitives", "restore invalidate_state_cache",
+                                      "restore reload_shaders"}));
+  EXPECT_EQ(restore.back(), "restore restore_defaults");
   EXPECT_GE(index_of(r, "music pause"), 0);
   EXPECT_EQ(r.lines[static_cast<size_t>(index_of(r, "music pause"))].substr(0, 8), "[1.000] ");
   // The five seconds in the background did not pass for the game.
