@@ -1,0 +1,109 @@
+#pragma once
+// Drawing toolkit of the asset generator: colours, a seeded random source,
+// text and a few shapes on top of cairo. Pictures are drawn in their own
+// pixel space (origin top left, y down); one pixel is one design point.
+#include <cairo.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "assets/manifest.h"
+
+namespace assetgen {
+
+struct Rgb {
+  double r = 0, g = 0, b = 0;
+};
+
+Rgb hex(std::string_view s);  // "#rrggbb"
+Rgb mix(Rgb a, Rgb b, double t);
+Rgb lighter(Rgb c, double t);  // towards white
+Rgb darker(Rgb c, double t);   // towards black
+void set(cairo_t* cr, Rgb c, double alpha = 1.0);
+
+/// Small deterministic generator, seeded from a file name.
+class Rng {
+ public:
+  explicit Rng(std::string_view seed);
+  explicit Rng(uint32_t seed) : state_(seed ? seed : 1u) {}
+  uint32_t next();
+  double uniform(double lo, double hi);
+  int below(int n);
+
+ private:
+  uint32_t state_;
+};
+
+enum class Font { title, bold, regular, marker };
+
+/// Fonts by role; loaded once per thread from the files given on the command line.
+void set_font_files(const std::map<std::string, std::string>& files);
+cairo_font_face_t* font_face(Font f);
+
+struct TextStyle {
+  Font font = Font::bold;
+  double size = 20;
+  Rgb fill{1, 1, 1};
+  double outline = 0;  // stroke width under the fill, 0 = none
+  Rgb outline_colour{0, 0, 0};
+  double max_width = 0;  // shrink the size until the text fits; 0 = no limit
+};
+
+/// Draws `text` centred on (cx, cy); returns the width it took.
+double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextStyle& st);
+/// The width `text` would take with this style.
+double measure(cairo_t* cr, const std::string& s, const TextStyle& st);
+
+void rounded_rect(cairo_t* cr, double x, double y, double w, double h, double r);
+void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+void star_path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn = 0);
+/// Fill the current path with a vertical gradient from `top` to `bottom`.
+void fill_vertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0);
+/// Soft drop shadow under a rounded box.
+void shadow_box(cairo_t* cr, double x, double y, double w, double h, double r, double spread);
+
+/// What a painter sees.
+struct Ctx {
+  cairo_t* cr;
+  const assets::Entry& entry;
+  const assets::Manifest& manifest;
+  double w, h;
+  Rng rng;
+  const assets::Look& look() const { return entry.look; }
+  Rgb colour(const std::string& key, const char* fallback) const { return hex(entry.look.get(key, fallback)); }
+};
+
+using Painter = std::function<void(Ctx&)>;
+/// Every picture style by name (the first word of the look column).
+const std::map<std::string, Painter>& painters();
+
+// Painter groups, each filling in its part of the table.
+void add_widget_painters(std::map<std::string, Painter>& table);
+void add_scene_painters(std::map<std::string, Painter>& table);
+void add_stage_painters(std::map<std::string, Painter>& table);
+void add_people_painters(std::map<std::string, Painter>& table);
+
+/// Draws icon `name` fitted into the box (x, y, w, h) in colour `c`.
+/// Throws std::runtime_error for an unknown icon.
+void draw_icon(cairo_t* cr, const std::string& name, double x, double y, double w, double h, Rgb c);
+bool has_icon(const std::string& name);
+
+/// Draws the room `place` over a whole 1024 x 768 picture.
+void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const std::string& title, Rng& rng);
+
+/// Draws a person (head, body, hat, extra) standing in the box.
+struct PersonLook {
+  Rgb coat{0.3, 0.3, 0.3};
+  Rgb hair{0.2, 0.1, 0.05};
+  Rgb skin{0.96, 0.8, 0.66};
+  std::string hat = "none";    // none | fedora | cap | beanie | police | sailor
+  std::string extra = "none";  // none | glasses | moustache | beard | pipe | badge
+};
+PersonLook person_from(const assets::Look& look);
+void draw_person(cairo_t* cr, double x, double y, double w, double h, const PersonLook& p);
+
+}  // namespace assetgen
