@@ -22,7 +22,8 @@ constexpr const char* usage =
     "usage: detective-headless --store FILE [--size WxH] [--assets DIR] [SCRIPT]\n"
     "  --store FILE   the progress file (created by the game's first flush)\n"
     "  --size WxH     the window in points, default 1024x768\n"
-    "  --assets DIR   the game's files; default: assets/ beside this program, else the build tree's\n"
+    "  --assets DIR   the game's files; default: assets/ beside this program, else\n"
+    "                 ../share/detective/assets, else the build tree's\n"
     "  SCRIPT         the script file; standard input when missing or \"-\"\n";
 
 int fail(const std::string& message, int code) {
@@ -41,8 +42,11 @@ bool parse_size(const std::string& text, eng::Size& size) {
 
 std::string default_assets() {
   std::error_code ec;
-  const fs::path beside = fs::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-  if (!ec && fs::is_directory(beside, ec)) return beside.string();
+  const fs::path program_dir = fs::read_symlink("/proc/self/exe", ec).parent_path();
+  if (!ec) {
+    for (const fs::path& candidate : {program_dir / "assets", program_dir / ".." / "share" / "detective" / "assets"})
+      if (fs::is_directory(candidate, ec)) return fs::weakly_canonical(candidate, ec).string();
+  }
   return DETECTIVE_BUILD_ASSET_DIR;
 }
 
