@@ -78,7 +78,10 @@ struct Trace {
 class Playthrough : public ::testing::TestWithParam<size_t> {
  protected:
   void SetUp() override {
-    dir = fs::path(::testing::TempDir()) / ("detective-playthrough-" + std::to_string(GetParam()));
+    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    for (char& ch : name)
+      if (ch == '/') ch = '_';
+    dir = fs::path(::testing::TempDir()) / ("detective-playthrough-" + name);
     fs::remove_all(dir);
     fs::create_directories(dir);
     store = dir / "settings.xml";
