@@ -39,12 +39,7 @@ TEST_P(AllFoundTest, AllTenFoundShowsTheSolvedPanelAndCompletesTheScene) {
   EXPECT_EQ(l.share_button->position(), design_point(w, spots.share_button));
   EXPECT_EQ(l.failed_panel->position(), design_point(w, HiddenObjectScene::result_waiting_spot));
   EXPECT_FALSE(l.is_scheduled("tick"));
-  for (const eng::Node* n : {static_cast<const eng::Node*>(l.hint_button), static_cast<const eng::Node*>(l.count_label),
-                             static_cast<const eng::Node*>(l.total_label), static_cast<const eng::Node*>(l.hint_label),
-                             static_cast<const eng::Node*>(l.time_label), static_cast<const eng::Node*>(l.timer_ring),
-                             static_cast<const eng::Node*>(l.timer_base), static_cast<const eng::Node*>(l.panel_strip)})
-    EXPECT_EQ(n->position(), GameLayer::park_position) << n->describe();
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(l.panel_pic[static_cast<size_t>(i)]->position(), GameLayer::park_position);
+  expect_search_controls_parked();
   // It acts once: later touch ends ask again and nothing more is written.
   tap(free_point());
   advance(content().all_found_delay + 0.5);
@@ -64,17 +59,21 @@ TEST_P(AllFoundTest, CheckBeforeTheLastFindDoesNothing) {
   EXPECT_TRUE(l.is_scheduled("tick"));
 }
 
-TEST_P(AllFoundTest, TwoTouchEndsWithinTheDelayRunTheCheckOnceAtTheFirstDelay) {
+TEST_P(AllFoundTest, CheckRunsAtTheDelayAfterTheFirstOfTwoTouchEnds) {
   HiddenObjectScene& l = layer();
   find_page1();
   for (int i = 6; i <= 9; ++i) find(i);
   advance(content().all_found_delay + 0.1);  // nothing pending any more
   tap(free_point());
   const double first = now();
-  advance(2.0);
+  advance(content().all_found_delay - 0.5);
   tap_object(10);  // this end asks again: still the first request
   ASSERT_TRUE(driver.advance_until([&] { return l.obj_found[1] == 2; }, 5));
   EXPECT_NEAR(now(), first + content().all_found_delay, 2.0 / 60);
+  // It acted while the last object was still on its way to the panel.
+  const eng::Node* last = l.half_body ? l.full_body : l.obj_sprite[10];
+  EXPECT_NE(last->position(), GameLayer::park_position);
+  EXPECT_EQ(l.solved_panel->position(), design_point(window(), content().solved_spots.panel));
 }
 
 TEST_P(AllFoundTest, TimeOutRacingAPendingCheckShowsBothPanelsAndStoresTheKey) {

@@ -60,13 +60,7 @@ TEST_P(CountdownTest, TheHundredAndEightyFirstTickIsTheTimeOut) {
   EXPECT_EQ(l.level_button->position(), design_point(w, {430, 305}));
   EXPECT_EQ(l.share_button->position(), design_point(w, {620, 305}));
   EXPECT_EQ(l.solved_panel->position(), design_point(w, HiddenObjectScene::result_waiting_spot));
-  for (const eng::Node* n : {static_cast<const eng::Node*>(l.hint_button), static_cast<const eng::Node*>(l.timer_ring),
-                             static_cast<const eng::Node*>(l.timer_base), static_cast<const eng::Node*>(l.hint_label),
-                             static_cast<const eng::Node*>(l.count_label), static_cast<const eng::Node*>(l.total_label),
-                             static_cast<const eng::Node*>(l.time_label), static_cast<const eng::Node*>(l.panel_strip)})
-    EXPECT_EQ(n->position(), GameLayer::park_position) << n->describe();
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(l.hint_pic[static_cast<size_t>(i)]->position(), GameLayer::park_position);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(l.panel_pic[static_cast<size_t>(i)]->position(), GameLayer::park_position);
+  expect_search_controls_parked();
   // Nothing is stored, no flag is set; later ticks never come.
   EXPECT_TRUE(backend.texts("store ").empty());
   EXPECT_EQ(*progress::completion_flag(content().case_no, 1), 1);
@@ -81,9 +75,15 @@ TEST_P(CountdownTest, AfterTheTimeOutObjectsAreLockedAndTheLevelButtonLeads) {
   tap_object(1);
   EXPECT_EQ(l.obj_found[1], 0);
   EXPECT_FALSE(l.is_scheduled("panel_objshow"));
+  // The share button shares nothing; only the first scene of case 1 clicks.
+  backend.clear_events();
+  tap(l.share_button->position());
+  EXPECT_EQ(backend.count("sound click.mp3"), content().intro ? 1u : 0u);
   backend.clear_events();
   tap(l.level_button->position());
   EXPECT_EQ(backend.texts("sound "), std::vector<std::string>{"sound click.mp3"});
+  driver.step();
+  EXPECT_EQ(running_scene(), "Case" + std::to_string(content().case_no) + "_level_screen");
 }
 
 TEST_P(CountdownTest, FindInTheLastSecondUnlocksObjectsUnderTheFailedPanel) {

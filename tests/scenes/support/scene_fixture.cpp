@@ -99,6 +99,15 @@ eng::Vec2 SceneFixture::free_point() const {
   throw std::runtime_error("no free point in the scene");
 }
 
+void SceneFixture::expect_search_controls_parked() const {
+  const HiddenObjectScene& l = layer();
+  std::vector<const eng::Node*> controls{l.hint_button, l.hint_label, l.timer_base, l.timer_ring, l.time_label,
+                                         l.count_label, l.total_label, l.panel_strip};
+  for (int i = 1; i <= 5; ++i) controls.push_back(l.hint_pic[static_cast<size_t>(i)]);
+  for (int i = 1; i <= 10; ++i) controls.push_back(l.panel_pic[static_cast<size_t>(i)]);
+  for (const eng::Node* n : controls) EXPECT_EQ(n->position(), GameLayer::park_position) << n->describe();
+}
+
 void SceneFixture::find(int i) {
   tap_object(i);
   advance(1.05);

@@ -38,6 +38,9 @@ class SceneFixture : public ::testing::Test {
   /// A point in no object's box and in no button's box.
   eng::Vec2 free_point() const;
 
+  /// Every search control and all ten panel pictures stand at the park position.
+  void expect_search_controls_parked() const;
+
   void tap(eng::Vec2 p) { driver.tap(p.x, p.y); }
   void tap_object(int i) { tap(object_point(i)); }
   /// Taps object i and waits until the find lock is released.
