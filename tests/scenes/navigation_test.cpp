@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/progress.h"
-#include "engine/core/app_base.h"
 #include "engine/core/settings_store.h"
 #include "scenes/common/navigation.h"
 #include "scenes/support/scene_params.h"
@@ -64,7 +63,7 @@ TEST_P(NavigationTest, CompletedSceneOpensSlotTwoNowAndAfterARestart) {
   progress::reset_flags_for_tests();
   eng::SettingsStore::shared().close();
   eng::SettingsStore::shared().open(store_path);
-  eng::Director::shared().set_view(&eng::View::shared());
+  set_window(window());
   run(case_level_screen(content().case_no));
   driver.step();
   EXPECT_EQ(selection().slot_lock[1]->position(), GameLayer::park_position);

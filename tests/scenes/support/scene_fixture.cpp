@@ -34,9 +34,13 @@ void SceneFixture::TearDown() {
   std::filesystem::remove(store_path + ".bak", ec);
 }
 
-HiddenObjectScene& SceneFixture::open(const SceneEntry& entry, Window window) {
+void SceneFixture::set_window(Window window) {
   eng::View::shared().set_frame_size(window.width, window.height);
   eng::Director::shared().set_view(&eng::View::shared());
+}
+
+HiddenObjectScene& SceneFixture::open(const SceneEntry& entry, Window window) {
+  set_window(window);
   run(entry.scene());
   return layer();
 }

@@ -24,7 +24,8 @@ class SceneFixture : public ::testing::Test {
 
   /// Sets the window and runs `entry`'s scene; returns its layer.
   HiddenObjectScene& open(const SceneEntry& entry, Window window = small_window);
-  /// Runs `factory`'s scene on the window already set.
+  void set_window(Window window);
+  /// Runs `scene` on the window already set.
   void run(std::unique_ptr<eng::Scene> scene);
   /// The running scene's layer (fails the test when it is not a hidden-object scene).
   HiddenObjectScene& layer() const;
