@@ -596,7 +596,7 @@ void frames(Ctx& c) {
       cairo_fill(cr);
     }
   } else if (anim == "lamp") {
-    double glow = 0.35 + 0.5 * std::fabs(std::sin(t * M_PI * 2));
+    double glow = 0.3 + 0.6 * t * count / std::max(1, count - 1);  // brightens, then flickers back
     cairo_pattern_t* p = cairo_pattern_create_radial(c.w / 2, 36, 4, c.w / 2, 36, c.w / 2);
     cairo_pattern_add_color_stop_rgba(p, 0, 1, 0.95, 0.6, glow);
     cairo_pattern_add_color_stop_rgba(p, 1, 1, 0.95, 0.6, 0);

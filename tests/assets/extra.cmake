@@ -1,0 +1,6 @@
+# The asset tests read the manifest through asset_layout and run the
+# generator once more to check that it writes the same bytes.
+target_link_libraries(assets_tests PRIVATE asset_layout)
+target_compile_definitions(assets_tests PRIVATE DETECTIVE_ASSETGEN="$<TARGET_FILE:assetgen>"
+                           DETECTIVE_ASSETGEN_FONTS="${DETECTIVE_ASSETGEN_FONT_ARGS}")
+target_link_libraries(assets_tests PRIVATE PkgConfig::PUGIXML)

@@ -1,0 +1,436 @@
+// The picture sizes against the spots where the game shows them: hidden
+// objects that a tap can tell apart, panel pictures that fit their slots,
+// buttons large enough to touch, locks over their slots, pieces with a fair
+// drop tolerance, covers that hide the evidence and suspects kept apart.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/layout_check.h"
+#include "support/game_manifest.h"
+#include "support/scene_spots.h"
+
+namespace {
+
+using asset_fixture::game_manifest;
+using assets::Cover;
+using assets::Placed;
+using eng::Rect;
+
+Placed at(const std::string& name, float x, float y, float scale = 1) {
+  return assets::place(game_manifest(), name, x, y, scale);
+}
+
+Rect scaled(const Rect& r, float f) {
+  float w = r.size.width * f, h = r.size.height * f;
+  return {r.center().x - w / 2, r.center().y - h / 2, w, h};
+}
+
+bool inside(const Rect& inner, const Rect& outer) {
+  return inner.min_x() >= outer.min_x() && inner.max_x() <= outer.max_x() && inner.min_y() >= outer.min_y() &&
+         inner.max_y() <= outer.max_y();
+}
+
+// ------------------------------------------------------------------ the checks themselves
+
+TEST(LayoutCheck, ReportsEveryPairOfIntersectingBoxes) {
+  std::vector<Placed> items = {{"a", 0, 0, 10, 10}, {"b", 8, 0, 10, 10}, {"c", 18, 0, 10, 10}, {"d", 100, 100, 4, 4}};
+  auto found = assets::overlaps(items);
+  ASSERT_EQ(found.size(), 2u) << assets::describe(found);
+  EXPECT_EQ(found[0].a, "a");
+  EXPECT_EQ(found[0].b, "b");
+  EXPECT_FLOAT_EQ(found[0].area, 20.f);
+  EXPECT_EQ(found[1].a, "b");  // b and c touch at x = 13: touching boxes intersect
+  EXPECT_EQ(found[1].b, "c");
+  EXPECT_FLOAT_EQ(found[1].area, 0.f);
+  auto across = assets::overlaps({items[0], items[3]}, {items[1], items[2]});
+  ASSERT_EQ(across.size(), 1u);
+  EXPECT_EQ(across[0].a + across[0].b, "ab");
+}
+
+TEST(LayoutCheck, MeasuresHowMuchOfAnAreaIsCovered) {
+  Rect target{0, 0, 100, 100};
+  struct Case {
+    std::vector<Cover> covers;
+    bool ellipse;
+    float low, high;
+  } cases[] = {
+      {{{{-10, -10, 120, 120}, false}}, false, 1.f, 1.f},
+      {{{{0, 0, 50, 100}, false}}, false, 0.49f, 0.52f},
+      {{{{0, 0, 50, 100}, false}, {{50, 0, 50, 100}, false}}, false, 1.f, 1.f},
+      {{{{0, 0, 100, 100}, true}}, false, 0.74f, 0.8f},  // a disc hides pi/4 of its square
+      {{{{0, 0, 100, 100}, true}}, true, 1.f, 1.f},
+      {{}, false, 0.f, 0.f},
+  };
+  for (const Case& c : cases) {
+    float f = assets::covered_fraction(target, c.covers, c.ellipse);
+    EXPECT_GE(f, c.low);
+    EXPECT_LE(f, c.high);
+  }
+  EXPECT_THROW(assets::place(game_manifest(), "no such picture.png", 0, 0), std::runtime_error);
+}
+
+// ------------------------------------------------------------------ hidden objects
+
+std::vector<Placed> page(const asset_fixture::SceneSpots& s, int first) {
+  std::vector<Placed> out;
+  for (int i = first; i < first + 5; ++i) {
+    const auto& o = s.objects[static_cast<size_t>(i)];
+    out.push_back(at(o.picture, o.x, o.y));
+  }
+  return out;
+}
+
+TEST(SceneLayout, ObjectsTestedOnOnePageNeverShareATap) {
+  for (const auto& s : asset_fixture::scene_spots()) {
+    for (int first : {0, 5}) {
+      auto found = assets::overlaps(page(s, first));
+      EXPECT_TRUE(found.empty()) << s.scene << " page " << first / 5 + 1 << ":\n" << assets::describe(found);
+    }
+  }
+}
+
+TEST(SceneLayout, ObjectsOfTheTwoPagesHideLittleOfEachOther) {
+  for (const auto& s : asset_fixture::scene_spots()) {
+    for (const Placed& a : page(s, 0)) {
+      for (const Placed& b : page(s, 5)) {
+        EXPECT_FALSE(a.box().contains({b.x, b.y})) << s.scene << ": " << a.name << " covers the spot of " << b.name;
+        EXPECT_FALSE(b.box().contains({a.x, a.y})) << s.scene << ": " << b.name << " covers the spot of " << a.name;
+        float smaller = std::min(a.w * a.h, b.w * b.h);
+        EXPECT_LE(assets::overlap_area(a.box(), b.box()), 0.15f * smaller) << s.scene << ": " << a.name << " / " << b.name;
+      }
+    }
+  }
+}
+
+TEST(SceneLayout, ObjectsLeaveTheHintButtonFreeAndAreLargeEnoughToTap) {
+  Placed hint = at("Hint.png", asset_fixture::kHintButton.x, asset_fixture::kHintButton.y);
+  for (const auto& s : asset_fixture::scene_spots()) {
+    for (const auto& o : s.objects) {
+      Placed p = at(o.picture, o.x, o.y);
+      EXPECT_FALSE(p.box().intersects(hint.box())) << s.scene << ": " << o.picture;
+      EXPECT_GE(std::min(p.w, p.h), 44.f) << s.scene << ": " << o.picture;
+    }
+  }
+}
+
+TEST(SceneLayout, PanelPicturesFitTheirSlotsOnBothPages) {
+  for (const auto& s : asset_fixture::scene_spots()) {
+    std::vector<Placed> first, second;
+    for (size_t i = 0; i < 5; ++i) {
+      first.push_back(at(s.objects[i].panel, asset_fixture::kPanelPage1[i].x, asset_fixture::kPanelPage1[i].y));
+      float scale = i == 4 ? s.panel10_scale : 1.f;
+      second.push_back(at(s.objects[i + 5].panel, s.page2[i].x, s.page2[i].y, scale));
+    }
+    for (const auto* list : {&first, &second}) {
+      auto found = assets::overlaps(*list);
+      EXPECT_TRUE(found.empty()) << s.scene << ":\n" << assets::describe(found);
+      for (const Placed& p : *list) {
+        EXPECT_LE(p.w, 144.f) << s.scene << ": " << p.name << " is wider than its slot";
+        EXPECT_LE(p.h, 62.f) << s.scene << ": " << p.name << " is taller than its slot";
+      }
+    }
+  }
+}
+
+TEST(SceneLayout, EachSceneShowsTenDistinctObjectsMatchingTheirPanelPictures) {
+  const auto& m = game_manifest();
+  for (const auto& s : asset_fixture::scene_spots()) {
+    std::set<std::string> icons;
+    for (const auto& o : s.objects) {
+      const assets::Entry* obj = m.find(o.picture);
+      const assets::Entry* pan = m.find(o.panel);
+      ASSERT_TRUE(obj && pan) << o.picture;
+      icons.insert(obj->look.style + ":" + obj->look.get("icon"));
+      if (obj->look.style == "object") {  // the panel shows the same icon, colour and word
+        EXPECT_EQ(pan->look.style, "panelpic") << o.panel;
+        for (const char* key : {"icon", "colour", "word"}) EXPECT_EQ(obj->look.get(key), pan->look.get(key)) << o.panel;
+      }
+    }
+    EXPECT_EQ(icons.size(), 10u) << s.scene << " shows two objects alike";
+  }
+}
+
+// ------------------------------------------------------------------ screens
+
+TEST(ScreenLayout, ButtonsAreLargeEnoughToTouch) {
+  // the scale at which a screen shows the picture, where it is not 1
+  const std::map<std::string, float> shown_at = {{"back (1).png", 0.8f}, {"More.png", 0.7f}};
+  int buttons = 0;
+  for (const assets::Entry& e : game_manifest().entries()) {
+    static const std::set<std::string> touched = {"button", "codepiece", "slot", "person", "hint"};
+    if (!touched.count(e.look.style) || (e.look.style == "hint" && e.name != "Hint.png")) continue;
+    auto it = shown_at.find(e.name);
+    float scale = it == shown_at.end() ? 1.f : it->second;
+    EXPECT_GE(static_cast<float>(std::min(e.width, e.height)) * scale, 64.f) << e.name;
+    ++buttons;
+  }
+  EXPECT_GT(buttons, 40);
+}
+
+TEST(ScreenLayout, LocksCoverTheirSlotPictures) {
+  for (int c = 1; c <= 5; ++c) {
+    for (int l = 2; l <= 5; ++l) {
+      char lock[64], slot[64], case_slot[32];
+      std::snprintf(lock, sizeof lock, "Case_%02d_Level_%02d_Lock.png", c, l);
+      std::snprintf(slot, sizeof slot, "Case_%02d_Level_%02d.png", c, l);
+      std::snprintf(case_slot, sizeof case_slot, "Case_%02d.png", l);  // case 1's locks also lock the cases
+      std::vector<std::string> covered = {slot};
+      if (c == 1) covered.push_back(case_slot);
+      for (const std::string& s : covered) {
+        EXPECT_TRUE(inside(at(s, 510, 530).box(), at(lock, 510, 530).box())) << lock << " leaves " << s << " showing";
+      }
+    }
+  }
+}
+
+TEST(ScreenLayout, SelectionScreensKeepSlotsCaptionsAndBarApart) {
+  const eng::Vec2 slots[] = {{170, 530}, {510, 530}, {850, 530}, {260, 250}, {730, 250}};
+  const eng::Vec2 titles[] = {{170, 410}, {510, 410}, {850, 410}, {260, 120}, {730, 120}};
+  for (int c = 1; c <= 5; ++c) {
+    std::vector<Placed> items = {at("panel_new1.png", 512, 58)};
+    for (int k = 0; k < 5; ++k) {
+      char slot[64], title[64];
+      std::snprintf(slot, sizeof slot, "Case_%02d_Level_%02d.png", c, k + 1);
+      std::snprintf(title, sizeof title, "Level_%02d_Text.png", k + 1);
+      items.push_back(at(slot, slots[k].x, slots[k].y));
+      items.push_back(at(title, titles[k].x, titles[k].y));
+      EXPECT_TRUE(inside(at("level_Play.png", slots[k].x, slots[k].y - 30).box(), items[items.size() - 2].box()))
+          << "the play button pops up on " << slot;
+    }
+    auto found = assets::overlaps(items);
+    EXPECT_TRUE(found.empty()) << assets::describe(found);
+  }
+  std::vector<Placed> bar = {at("Rate_Us.png", 512, 35), at("More (2).png", 950, 35), at("back (1).png", 70, 35, 0.8f),
+                             at("More.png", 920, 114, 0.7f), at("Case_05.png", 730, 250)};
+  auto found = assets::overlaps(bar);
+  EXPECT_TRUE(found.empty()) << assets::describe(found);
+}
+
+// ------------------------------------------------------------------ stages
+
+TEST(StageLayout, ResultPanelButtonsSitApartOnTheirPanel) {
+  struct Layout {
+    eng::Vec2 panel, level, share;
+  } layouts[] = {{{512, 390}, {430, 305}, {620, 305}}, {{512, 390}, {430, 305}, {630, 305}},
+                 {{512, 384}, {400, 300}, {600, 300}}};
+  for (const char* panel : {"Case_Solve.png", "Case_Failed.png", "Congo.png"}) {
+    for (const Layout& l : layouts) {
+      Placed p = at(panel, l.panel.x, l.panel.y);
+      Placed level = at("Level_Button.png", l.level.x, l.level.y), share = at("Share.png", l.share.x, l.share.y);
+      EXPECT_FALSE(level.box().intersects(share.box())) << panel;
+      EXPECT_TRUE(inside(level.box(), p.box()) && inside(share.box(), p.box())) << panel;
+    }
+  }
+  Placed solve_panel = at("Slove_Puzzle_Panle.png", 512, 384), solve = at("Slove_Puzzle.png", 512, 320);
+  EXPECT_TRUE(inside(solve.box(), solve_panel.box()));
+  EXPECT_FALSE(at("Continue.png", 512, 150).box().intersects(solve.box()));
+}
+
+struct Piece {
+  const char* picture;
+  eng::Vec2 outline, start;
+  bool starts_on_outline = false;
+};
+
+TEST(StageLayout, PuzzlePiecesNeedADragAndLandWithAFairTolerance) {
+  const std::vector<Piece> pieces = {
+      {"T-Shirt_Puzzle_01.png", {384, 500}, {200, 550}},   {"T-Shirt_Puzzle_02.png", {615, 425}, {850, 550}},
+      {"T-Shirt_Puzzle_03.png", {494, 223}, {800, 250}},   {"T-Shirt_Puzzle_04.png", {476, 234}, {200, 250}},
+      {"T-Shirt_Puzzle_05.png", {512, 446}, {500, 300}},   {"pent_Puzzle_01.png", {441, 543}, {200, 550}},
+      {"pent_Puzzle_02.png", {504, 547}, {850, 550}},      {"pent_Puzzle_03.png", {407, 397}, {800, 250}},
+      {"pent_Puzzle_04.png", {526, 407}, {200, 250}},      {"pent_Puzzle_05.png", {385, 212}, {500, 300}},
+      {"pent_Puzzle_06.png", {561, 258}, {700, 450}},      {"New_Paper_Puzzle_01.png", {408, 470}, {200, 550}},
+      {"New_Paper_Puzzle_02.png", {460, 574}, {850, 550}}, {"New_Paper_Puzzle_03.png", {529, 376}, {800, 250}},
+      {"New_Paper_Puzzle_04.png", {608, 525}, {200, 250}}, {"shoesNew_Paper_Puzzle_01.png", {462, 364}, {200, 550}},
+      {"shoesNew_Paper_Puzzle_02.png", {514, 484}, {850, 550}}, {"shoesNew_Paper_Puzzle_03.png", {775, 370}, {800, 250}},
+      {"shoesNew_Paper_Puzzle_04.png", {726, 439}, {200, 250}}, {"Cap_Puzzle_01.png", {391, 342}, {200, 550}},
+      {"Cap_Puzzle_02.png", {455, 462}, {850, 550}},       {"Cap_Puzzle_03.png", {563, 300}, {800, 250}},
+      {"Cap_Puzzle_04.png", {487, 354}, {200, 250}},       {"Paper_Puzzle_01.png", {464, 527}, {350, 527}},
+      {"Paper_Puzzle_02.png", {554, 503}, {850, 503}},     {"Paper_Puzzle_03.png", {500, 348}, {200, 348}},
+      // the fourth paper piece starts 39 points from its outline: a tap lands it
+      {"Paper_Puzzle_04.png", {639, 358}, {600, 350}, true},
+  };
+  for (const Piece& p : pieces) {
+    Placed outline = at(p.picture, p.outline.x, p.outline.y), loose = at(p.picture, p.start.x, p.start.y);
+    EXPECT_GE(std::min(outline.w, outline.h), 100.f) << p.picture;
+    EXPECT_EQ(loose.box().intersects(outline.box()), p.starts_on_outline) << p.picture;
+  }
+}
+
+TEST(StageLayout, CodePiecesStartHomeAwayFromTheSlotsThatTheyFit) {
+  struct Barcode {
+    const char* picture;
+    const char* pieces[4];  // A and D are the right ones
+    const char* slots[2];
+    float slot_x[2], slot_y;
+  } scenes[] = {
+      {"case1Bottle_BarCode_Find.png",
+       {"Barcode_Puzzle_Button_01.png", "Barcode_Puzzle_Button_02.png", "Barcode_Puzzle_Button_03.png",
+        "Barcode_Puzzle_Button_04.png"},
+       {"70A_Right_Ans.png", "D8N_Right_Ans.png"}, {388, 656}, 539},
+      {"passport_BarCode_Find.png",
+       {"passBarcode_Puzzle_Button_01.png", "passBarcode_Puzzle_Button_02.png", "passBarcode_Puzzle_Button_04.png",
+        "passBarcode_Puzzle_Button_03.png"},
+       {"5UC_Right_Ans.png", "D8N_Right_Ans.png"}, {396, 643}, 540},
+      {"Box_BarCode_Find.png",
+       {"bBarcode_Puzzle_Button_02.png", "bBarcode_Puzzle_Button_01.png", "bBarcode_Puzzle_Button_04.png",
+        "bBarcode_Puzzle_Button_03.png"},
+       {"M0W_Right_Ans.png", "R28_Right_Ans.png"}, {411, 642}, 540},
+      {"Bottle_BarCode_Find.png",
+       {"boxBarcode_Puzzle_Button_01.png", "boxBarcode_Puzzle_Button_02.png", "boxBarcode_Puzzle_Button_03.png",
+        "boxBarcode_Puzzle_Button_04.png"},
+       {"OUP_Right_Ans.png", "S45_Right_Ans.png"}, {393, 650}, 540},
+      {"Water_Bottle_BarCode_Find.png",
+       {"Case_05_BG_03_Barcode_Puzzle_Button_01.png", "Case_05_BG_03_Barcode_Puzzle_Button_04.png",
+        "Case_05_BG_03_Barcode_Puzzle_Button_03.png", "Case_05_BG_03_Barcode_Puzzle_Button_02.png"},
+       {"S4P_Right_Ans.png", "0U5_Right_Ans.png"}, {393, 650}, 540},
+  };
+  const eng::Vec2 homes[4] = {{372, 377}, {658, 377}, {372, 250}, {658, 250}};
+  for (const Barcode& b : scenes) {
+    Placed code = at(b.picture, 522, 540);
+    std::vector<Placed> pieces, slots;
+    for (int i = 0; i < 4; ++i) pieces.push_back(at(b.pieces[i], homes[i].x, homes[i].y));
+    for (int k = 0; k < 2; ++k) {
+      slots.push_back(at(b.slots[k], b.slot_x[k], b.slot_y));
+      EXPECT_TRUE(inside(slots[k].box(), code.box())) << b.slots[k] << " leaves its barcode";
+      EXPECT_EQ(slots[k].w, pieces[0].w);
+      EXPECT_EQ(slots[k].h, pieces[0].h);
+      // the barcode's gap for the slot is drawn where the slot goes
+      EXPECT_NE(game_manifest().find(b.picture)->look.get("gaps").find(std::to_string(int(b.slot_x[k]))),
+                std::string::npos)
+          << b.picture;
+    }
+    auto found = assets::overlaps(pieces);
+    found = found.empty() ? assets::overlaps(pieces, slots) : found;
+    EXPECT_TRUE(found.empty()) << assets::describe(found);
+    EXPECT_EQ(game_manifest().find(b.pieces[0])->look.get("code"), game_manifest().find(b.slots[0])->look.get("code"));
+    EXPECT_EQ(game_manifest().find(b.pieces[3])->look.get("code"), game_manifest().find(b.slots[1])->look.get("code"));
+  }
+}
+
+struct Laid {
+  std::string picture;
+  float x, y, scale = 1;
+};
+
+// The surely opaque part of each cover: cloths keep a 6 % wavy margin on each
+// side, paper balls and leaves fill the ellipse inscribed in their picture.
+std::vector<Cover> covers(const std::vector<Laid>& pieces) {
+  std::vector<Cover> out;
+  for (const Laid& p : pieces) {
+    Placed placed = at(p.picture, p.x, p.y, p.scale);
+    std::string kind = game_manifest().find(p.picture)->look.get("kind");
+    out.push_back(kind == "cloth" ? Cover{scaled(placed.box(), 0.88f), false} : Cover{placed.box(), true});
+  }
+  return out;
+}
+
+std::vector<Laid> numbered(const char* format, const std::vector<eng::Vec2>& spots) {
+  std::vector<Laid> out;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    char name[64];
+    std::snprintf(name, sizeof name, format, static_cast<int>(i + 1));
+    out.push_back({name, spots[i].x, spots[i].y});
+  }
+  return out;
+}
+
+TEST(StageLayout, CoverPiecesHideTheEvidenceUntilTheyAreMoved) {
+  const std::vector<eng::Vec2> cloth_spots = {{540, 514}, {490, 465}, {590, 390}, {455, 485}, {418, 320},
+                                              {540, 307}, {563, 437}, {548, 258}, {323, 311}, {585, 388},
+                                              {480, 465}, {445, 350}, {512, 434}, {388, 522}};
+  struct Pile {
+    const char* scene;
+    std::vector<Laid> evidence, pieces;
+  } piles[] = {
+      {"Case2_level_4",
+       {{"Find_Paper_01.png", 470, 350}, {"Find_Paper_02.png", 480, 250}, {"Find_Paper_03.png", 512, 450},
+        {"Find_Paper_03.png", 350, 350}},
+       numbered("Cloth_%02d.png", cloth_spots)},
+      {"Case3_level_4", {{"Bullets_01.png", 480, 380}, {"Bullets_02.png", 480, 250}}, numbered("3Cloth_%02d.png", cloth_spots)},
+      {"Case4_level_4",
+       {{"Evidence_In-Paper.png", 480, 380}},
+       {{"Paper_Ball_01.png", 440, 395}, {"Paper_Ball_01.png", 535, 381}, {"Paper_Ball_02.png", 458, 480},
+        {"Paper_Ball_01.png", 558, 472}, {"Paper_Ball_02.png", 627, 402}, {"Paper_Ball_01.png", 587, 321},
+        {"Paper_Ball_02.png", 488, 318}, {"Paper_Ball_01.png", 501, 435}, {"Paper_Ball_02.png", 396, 318},
+        {"Paper_Ball_01.png", 460, 373}, {"Paper_Ball_02.png", 543, 257}, {"Paper_Ball_01.png", 580, 416},
+        {"Paper_Ball_02.png", 516, 308}, {"Paper_Ball_01.png", 547, 358}}},
+      {"Case5_level_4",
+       {{"Evidence_In-Bag.png", 480, 380}},
+       {{"Cloth_01.png", 600, 403, 0.8f}, {"Cloth_02.png", 498, 405}, {"Cloth_03.png", 525, 375},
+        {"Cloth_04.png", 618, 412, 0.8f}, {"Cloth_05.png", 495, 228, 0.8f}, {"Cloth_06.png", 530, 548, 0.8f},
+        {"Cloth_07.png", 610, 390, 0.8f}, {"Cloth_02.png", 590, 275}, {"Cloth_03.png", 465, 357},
+        {"Cloth_02.png", 440, 342}, {"Cloth_03.png", 490, 465}, {"Cloth_04.png", 405, 375, 0.8f},
+        {"Cloth_05.png", 476, 390, 0.8f}, {"Cloth_06.png", 490, 243, 0.8f}}},
+  };
+  for (const Pile& p : piles) {
+    auto c = covers(p.pieces);
+    for (const Laid& e : p.evidence)
+      EXPECT_FLOAT_EQ(assets::covered_fraction(at(e.picture, e.x, e.y).box(), c), 1.f) << p.scene << ": " << e.picture;
+  }
+  // case 1: seven leaves over the lens; a glint of it may show through
+  std::vector<Laid> leaves = {{"Leaf.png", 531, 501}, {"Leaf.png", 695, 343}, {"Leaf.png", 441, 266},
+                              {"Leaf.png", 319, 363}, {"Leaf.png", 500, 420}, {"Leaf.png", 452, 367},
+                              {"Leaf.png", 421, 346}};
+  EXPECT_GE(assets::covered_fraction(at("Eye_Lence.png", 512, 384).box(), covers(leaves), true), 0.95f);
+}
+
+TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
+  struct Lineup {
+    const char* suspects[3];  // left, middle, right
+    const char* evidence_prefix;
+    float arrest_x;
+  } lineups[] = {
+      {{"Suspect_01.png", "Suspect_02.png", "Suspect_03.png"}, "evidance_Suspect_Buttomn%02d.png", 850},
+      {{"case2_Suspect_01.png", "case2_Suspect_02.png", "case2_Suspect_03.png"}, "case2_evidance_Suspect_Buttomn%02d.png", 522},
+      {{"Case_03_Suspect_01.png", "Case_03_Suspect_02.png", "Case_03_Suspect_03.png"},
+       "Case_03_evidance_Suspect_Buttomn%02d.png", 200},
+      {{"Case_04_Suspect_01.png", "Case_04_Suspect_02.png", "Case_04_Suspect_03.png"},
+       "Case_04_evidance_Suspect_Buttomn%02d.png", 200},
+      {{"Case_05_Suspect_02.png", "Case_05_Suspect_01.png", "Case_05_Suspect_03.png"},
+       "Case_05_evidance_Suspect_Buttomn%02d.png", 850},
+  };
+  const float xs[3] = {200, 522, 850}, evidence_x[4] = {230, 400, 630, 812};
+  for (const Lineup& l : lineups) {
+    std::vector<Placed> suspects, evidence, marks;
+    for (int i = 0; i < 3; ++i) suspects.push_back(at(l.suspects[i], xs[i], 450));
+    for (int i = 0; i < 4; ++i) {
+      char name[64];
+      std::snprintf(name, sizeof name, l.evidence_prefix, i + 1);
+      evidence.push_back(at(name, evidence_x[i], 120));
+      for (const char* mark : {"Match.png", "Not_Match.png"})
+        EXPECT_TRUE(inside(at(mark, evidence_x[i], 120).box(), evidence.back().box())) << mark << " on " << name;
+    }
+    Placed arrest = at("Arreste.png", l.arrest_x, 240);
+    auto found = assets::overlaps(suspects);
+    auto more = assets::overlaps(evidence);
+    auto arrest_hits = assets::overlaps({arrest}, suspects);
+    auto arrest_evidence = assets::overlaps({arrest}, evidence);
+    for (auto* list : {&more, &arrest_hits, &arrest_evidence}) found.insert(found.end(), list->begin(), list->end());
+    EXPECT_TRUE(found.empty()) << assets::describe(found);
+    // the suspect's scan line (at half size) sweeps across the picture
+    EXPECT_LE(at("Scan_Line.png", 0, 0, 0.5f).w, suspects[0].w);
+  }
+}
+
+TEST(StageLayout, TheScanHappensInsideTheScannerFrame) {
+  Placed frame = at("Bardoce_Scaner.png", 516, 426), panel = at("Back_Panle.png", 512, 420);
+  EXPECT_TRUE(inside(frame.box(), panel.box()));
+  for (const char* item : {"Bardoce_Scan_Bottle.png", "Bardoce_Scan_Passport.png", "Bardoce_Scan_Box.png",
+                           "Packet_Scan_Box.png", "Water_bottle_Scan_Box.png", "Big_kife.png", "Big_Scan_Seascer.png",
+                           "Big_Scan_Gun.png", "Rope_Scan.png"}) {
+    EXPECT_TRUE(inside(at(item, 512, 320).box(), frame.box())) << item;
+  }
+  EXPECT_TRUE(inside(at("Finger_print.png", 512, 300).box(), frame.box()));
+  // the line sweeps from y 420 down to 230 within the frame
+  EXPECT_TRUE(inside(at("Scan_Line.png", 515, 420).box(), frame.box()));
+  EXPECT_TRUE(inside(at("Scan_Line.png", 515, 230).box(), frame.box()));
+}
+
+}  // namespace
