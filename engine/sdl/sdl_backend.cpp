@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/app_base.h"
 #include "engine/core/assets.h"
@@ -38,7 +39,26 @@ Uint8 to_byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(uni
 
 SDL_Texture* handle(const Texture* t) { return t ? static_cast<SDL_Texture*>(t->handle) : nullptr; }
 
+/// The larger side of a texture, in texels.
+int extent(SDL_Texture* t) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  return std::max(w, h);
+}
+
 SDL_Color modulate(Color3 c, uint8_t opacity) { return {c.r, c.g, c.b, opacity}; }
+
+/// An upright rectangle on screen whose picture x axis runs across the screen.
+bool upright_unturned(const SDL_Vertex (&v)[4]) {
+  constexpr float tiny = 1e-3f;
+  const auto same = [](float a, float b) { return std::abs(a - b) < tiny; };
+  const bool edges = same(v[0].position.y, v[1].position.y) && same(v[1].position.x, v[2].position.x) &&
+                     same(v[2].position.y, v[3].position.y) && same(v[3].position.x, v[0].position.x);
+  const bool colours = std::memcmp(&v[0].color, &v[1].color, sizeof(SDL_Color)) == 0 &&
+                       std::memcmp(&v[0].color, &v[2].color, sizeof(SDL_Color)) == 0 &&
+                       std::memcmp(&v[0].color, &v[3].color, sizeof(SDL_Color)) == 0;
+  return edges && colours && !same(v[0].position.x, v[1].position.x) && !same(v[1].position.y, v[2].position.y);
+}
 
 }  // namespace
 
@@ -50,6 +70,7 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, SoundPlayer* sound) : renderer_(r
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("pictures: no PNG decoder (%s)", IMG_GetError());
   if (TTF_Init() != 0) log("text: SDL_ttf could not start (%s); labels stay empty", TTF_GetError());
   stats_last_ = SDL_GetPerformanceCounter();
+  note_renderer();
   set_backend(this);
 }
 
@@ -75,7 +96,15 @@ void SdlBackend::forget_renderer() {
   renderer_ = nullptr;
 }
 
-void SdlBackend::use_renderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+void SdlBackend::use_renderer(SDL_Renderer* renderer) {
+  renderer_ = renderer;
+  note_renderer();
+}
+
+void SdlBackend::note_renderer() {
+  SDL_RendererInfo info{};
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 // --- pictures ----------------------------------------------------------------------
 
@@ -274,18 +303,70 @@ void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
   ++draw_calls_;
 }
 
+void SdlBackend::append_quad(const SDL_Vertex (&v)[4], int texture_extent) {
+  const int base = static_cast<int>(scratch_.size());
+  // An upright, unturned quad goes with its diagonal from the top left to the
+  // bottom right corner: SDL's software renderer recognises that as a picture
+  // copy (fast and exact, mirror images included).
+  if (upright_unturned(v)) {
+    SDL_Vertex k[4] = {v[0], v[1], v[2], v[3]};
+    // Exact edges, or the renderer does not see the rectangle.
+    k[1].position.y = k[0].position.y;
+    k[2].position.x = k[1].position.x;
+    k[3].position = {k[0].position.x, k[2].position.y};
+    scratch_.insert(scratch_.end(), std::begin(k), std::end(k));
+    const auto corner_sum = [&](int i) { return k[i].position.x + k[i].position.y; };
+    const bool main_02 = std::min(corner_sum(0), corner_sum(2)) < std::min(corner_sum(1), corner_sum(3));
+    const int a = main_02 ? 0 : 1;
+    scratch_indices_.insert(scratch_indices_.end(),
+                            {base + a, base + a + 1, base + (a + 2) % 4, base + a, base + (a + 2) % 4, base + (a + 3) % 4});
+    return;
+  }
+  // Anything else is drawn as triangles. Those are joined on the other
+  // diagonal, which the software renderer never takes for a picture copy (it
+  // would draw a quarter-turned picture transposed), and cut small enough that
+  // its fixed-point texture arithmetic (texel coordinate times twice the
+  // triangle's area in half pixels, in 32 bits) cannot overflow.
+  int cells = 1;
+  if (software_) {
+    const float area = std::abs((v[1].position.x - v[0].position.x) * (v[3].position.y - v[0].position.y) -
+                                (v[1].position.y - v[0].position.y) * (v[3].position.x - v[0].position.x));
+    const double need = static_cast<double>(area) * std::max(texture_extent, 1) / static_cast<double>(1 << 27);
+    cells = std::clamp(static_cast<int>(std::ceil(std::sqrt(need))), 1, 64);
+  }
+  const auto lerp = [](const SDL_Vertex& p, const SDL_Vertex& q, float t) {
+    return SDL_Vertex{{p.position.x + (q.position.x - p.position.x) * t, p.position.y + (q.position.y - p.position.y) * t},
+                      p.color,
+                      {p.tex_coord.x + (q.tex_coord.x - p.tex_coord.x) * t, p.tex_coord.y + (q.tex_coord.y - p.tex_coord.y) * t}};
+  };
+  // Grid points row by row from edge v0-v1 to edge v3-v2.
+  for (int j = 0; j <= cells; ++j) {
+    const float t = static_cast<float>(j) / static_cast<float>(cells);
+    const SDL_Vertex left = lerp(v[0], v[3], t), right = lerp(v[1], v[2], t);
+    for (int i = 0; i <= cells; ++i) scratch_.push_back(lerp(left, right, static_cast<float>(i) / static_cast<float>(cells)));
+  }
+  const int row = cells + 1;
+  for (int j = 0; j < cells; ++j)
+    for (int i = 0; i < cells; ++i) {
+      const int c0 = base + j * row + i, c1 = c0 + 1, c2 = c0 + row + 1, c3 = c0 + row;
+      scratch_indices_.insert(scratch_indices_.end(), {c0, c1, c3, c1, c2, c3});
+    }
+}
+
 void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour) {
   if (local.size.width <= 0 || local.size.height <= 0) return;
   const Vec2 corners[4] = {{local.min_x(), local.min_y()},
                            {local.max_x(), local.min_y()},
                            {local.max_x(), local.max_y()},
                            {local.min_x(), local.max_y()}};
-  scratch_.clear();
-  for (const Vec2& c : corners) {
-    const Vec2 uv = texcoord(content, c);
-    scratch_.push_back({to_screen(world, c), colour, {uv.x, uv.y}});
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 uv = texcoord(content, corners[i]);
+    v[i] = {to_screen(world, corners[i]), colour, {uv.x, uv.y}};
   }
-  scratch_indices_.assign({0, 1, 2, 0, 2, 3});
+  scratch_.clear();
+  scratch_indices_.clear();
+  append_quad(v, extent(texture));
   geometry(texture, scratch_, &scratch_indices_);
 }
 
@@ -345,6 +426,7 @@ void SdlBackend::draw_particles(const ParticleSystem& effect, const Affine& worl
   const Size cs = effect.content_size();
   const Vec2 into_own = Vec2{effect.anchor().x * cs.width, effect.anchor().y * cs.height} - effect.position();
   const float opacity = effect.opacity() / 255.0f;
+  const int texture_extent = extent(t);
   scratch_.clear();
   scratch_indices_.clear();
   static constexpr SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
@@ -353,9 +435,9 @@ void SdlBackend::draw_particles(const ParticleSystem& effect, const Affine& worl
     Vec2 corners[4];
     particle_corners(p.start_pos + p.pos + into_own, p.size, p.rotation, corners);
     const SDL_Color colour{to_byte(p.color.r), to_byte(p.color.g), to_byte(p.color.b), to_byte(p.color.a * opacity)};
-    const int base = static_cast<int>(scratch_.size());
-    for (int i = 0; i < 4; ++i) scratch_.push_back({to_screen(world, corners[i]), colour, uv[i]});
-    scratch_indices_.insert(scratch_indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = {to_screen(world, corners[i]), colour, uv[i]};
+    append_quad(v, texture_extent);
   }
   const Blend blend = blend_for(effect.config().blend_src, effect.config().blend_dst);
   SDL_SetTextureBlendMode(t, blend == Blend::additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);

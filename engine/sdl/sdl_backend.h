@@ -79,10 +79,15 @@ class SdlBackend : public Backend, public Renderer {
   /// Maps a world point (scene coordinates, y up) to the renderer's pixels.
   SDL_FPoint to_screen(const Affine& world, Vec2 local) const;
   void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices = nullptr);
+  /// Adds a textured quad (corners in order around it) to the scratch batch;
+  /// `texture_extent` is the texture's larger side in texels.
+  void append_quad(const SDL_Vertex (&v)[4], int texture_extent);
+  void note_renderer();
   void quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour);
   void draw_stats();
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   SoundPlayer* sound_;
   std::unique_ptr<SoundPlayer> silent_;
   float view_height_ = 0;  // points

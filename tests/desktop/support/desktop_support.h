@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct Rgba {
   bool operator==(const Rgba&) const = default;
 };
 std::string to_string(Rgba c);
+inline void PrintTo(Rgba c, std::ostream* os) { *os << to_string(c); }
 /// Every channel within `tolerance`.
 bool near(Rgba a, Rgba b, int tolerance);
 

@@ -1,0 +1,368 @@
+// The desktop backend draws the node tree on SDL's software renderer: every
+// pixel checked here is where the node's transform puts it.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "desktop/support/desktop_support.h"
+#include "engine/core/app_base.h"
+#include "engine/core/assets.h"
+#include "engine/core/director.h"
+#include "engine/core/layer.h"
+#include "engine/core/particles.h"
+#include "engine/core/renderer.h"
+#include "engine/core/sprite.h"
+#include "engine/core/texture.h"
+#include "engine/sdl/sdl_backend.h"
+
+namespace {
+
+using desktop_test::LogCapture;
+using desktop_test::Picture;
+using desktop_test::Rgba;
+using eng::Vec2;
+
+constexpr int W = 200, H = 100;
+constexpr Rgba black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255},
+    white{255, 255, 255, 255};
+
+class Render : public testing::Test {
+ protected:
+  void SetUp() override {
+    // A 40 x 20 picture in four colours, so that every flip and turn shows.
+    Picture quads(40, 20);
+    quads.fill(0, 0, 20, 10, red);
+    quads.fill(20, 0, 40, 10, green);
+    quads.fill(0, 10, 20, 20, blue);
+    quads.fill(20, 10, 40, 20, white);
+    ASSERT_TRUE(quads.save(dir / "quads.png"));
+    ASSERT_TRUE(Picture(64, 64, white).save(dir / "square.png"));
+    ASSERT_TRUE(Picture(8, 8, white).save(dir / "dot.png"));
+    ASSERT_TRUE(Picture(W, H, {100, 100, 100, 255}).save(dir / "grey.png"));
+    eng::set_asset_root(dir.path().string());
+
+    target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    backend = std::make_unique<eng::sdl::SdlBackend>(renderer, nullptr);
+    eng::View::shared().set_frame_size(W, H);
+  }
+
+  void TearDown() override {
+    scene.reset();
+    backend.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (target) SDL_FreeSurface(target);
+    eng::View::shared().set_frame_size(0, 0);
+  }
+
+  eng::Sprite* sprite(const std::string& picture, Vec2 at, eng::Node* parent = nullptr, int z = 0) {
+    auto* s = (parent ? parent : scene.get())->add_child(eng::Sprite::create(picture), z);
+    s->set_position(at);
+    return s;
+  }
+
+  Picture draw() {
+    backend->begin_frame();
+    eng::render_tree(*scene, *backend);
+    backend->finish_frame();
+    return Picture::read(renderer);
+  }
+
+  /// The pixel at a scene point (origin bottom left).
+  static Rgba at(const Picture& p, float x, float y) { return p.at(static_cast<int>(x), H - 1 - static_cast<int>(y)); }
+
+  desktop_test::ScratchDir dir{"render"};
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<eng::sdl::SdlBackend> backend;
+  std::unique_ptr<eng::Scene> scene = eng::Scene::create();
+};
+
+TEST_F(Render, ASpriteSitsOnItsAnchorWithTheScenesYUp) {
+  auto* s = sprite("quads.png", {100, 50});
+  EXPECT_EQ(s->content_size(), (eng::Size{40, 20}));  // the picture's size, from the file
+  const Picture p = draw();
+  // Centred on (100, 50): x 80..120, y 40..60; the picture's top row is at y 60.
+  EXPECT_EQ(at(p, 85, 55), red);
+  EXPECT_EQ(at(p, 115, 55), green);
+  EXPECT_EQ(at(p, 85, 45), blue);
+  EXPECT_EQ(at(p, 115, 45), white);
+  EXPECT_EQ(at(p, 78, 50), black);
+  EXPECT_EQ(at(p, 122, 50), black);
+  EXPECT_EQ(at(p, 100, 62), black);
+}
+
+struct TransformCase {
+  const char* name;
+  Vec2 anchor;
+  float scale_x, scale_y, rotation;
+};
+
+class Transform : public Render, public testing::WithParamInterface<TransformCase> {};
+
+// Each quarter of the picture lands where the node's own transform takes it:
+// quarter turns, mirror images, odd angles and unequal scales alike.
+TEST_P(Transform, EveryQuarterOfThePictureLandsWhereTheNodesTransformPutsIt) {
+  const TransformCase& c = GetParam();
+  auto* s = sprite("quads.png", {100, 50});
+  s->set_anchor(c.anchor);
+  s->set_scale(c.scale_x, c.scale_y);
+  s->set_rotation(c.rotation);
+  const Picture p = draw();
+  for (const auto& [local, colour] : {std::pair{Vec2{10, 15}, red}, std::pair{Vec2{30, 15}, green},
+                                      std::pair{Vec2{10, 5}, blue}, std::pair{Vec2{30, 5}, white}}) {
+    const Vec2 w = s->convert_to_world_space(local);
+    EXPECT_EQ(at(p, w.x, w.y), colour) << "picture point " << local.x << "," << local.y << " at " << w.x << "," << w.y;
+  }
+  // Outside the turned box nothing is drawn.
+  const eng::Rect box = s->bounding_box();
+  EXPECT_EQ(at(p, box.min_x() - 2, box.center().y), black);
+  EXPECT_EQ(at(p, box.max_x() + 2, box.center().y), black);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Transform,
+    testing::Values(TransformCase{"plain", {0.5f, 0.5f}, 1, 1, 0}, TransformCase{"anchor_corner", {0, 0}, 1, 1, 0},
+                    TransformCase{"wide_and_flat", {0.5f, 0.5f}, 3, 0.5f, 0},
+                    TransformCase{"quarter_turn", {0, 0}, 1.5f, 0.5f, 90},
+                    TransformCase{"half_turn", {0.5f, 0.5f}, 2, 2, 180},
+                    TransformCase{"three_quarter_turn", {0.5f, 0.5f}, 1, 2, 270},
+                    TransformCase{"mirror_x", {0.5f, 0.5f}, -2, 1, 0},
+                    TransformCase{"mirror_y", {0.5f, 0.5f}, 1, -2, 0},
+                    TransformCase{"odd_angle", {0.5f, 0.5f}, 2, 2, 30},
+                    TransformCase{"odd_angle_unequal", {0.25f, 0.75f}, 2.5f, 1.5f, -65}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Render, OpacityBlendsAndInvisibilityHidesTheWholeSubtree) {
+  auto* half = sprite("square.png", {40, 50});
+  half->set_opacity(128);
+  auto* hidden = sprite("square.png", {150, 50});
+  auto* child = sprite("dot.png", {32, 32}, hidden);
+  hidden->set_visible(false);
+  const Picture p = draw();
+  const Rgba c = at(p, 40, 50);
+  EXPECT_NEAR(c.r, 128, 2);
+  EXPECT_NEAR(c.g, 128, 2);
+  EXPECT_EQ(at(p, 150, 50), black);
+  hidden->set_visible(true);
+  child->set_opacity(0);
+  EXPECT_EQ(at(draw(), 150, 50), white);
+}
+
+TEST_F(Render, DrawOrderIsZOrderThenArrival) {
+  auto* top = sprite("quads.png", {100, 50}, nullptr, 2);
+  sprite("square.png", {100, 50}, nullptr, 1);
+  auto* below = sprite("square.png", {100, 50}, nullptr, 0);
+  below->set_color({0, 0, 255});
+  Picture p = draw();
+  EXPECT_EQ(at(p, 85, 55), red);  // z 2 over z 1
+  EXPECT_EQ(at(p, 72, 50), white);  // z 1 over z 0
+  top->set_z_order(-1);
+  p = draw();
+  EXPECT_EQ(at(p, 85, 55), white);
+}
+
+TEST_F(Render, ABarGrowsFromItsMidpoint) {
+  auto bar = eng::ProgressTimer::create(eng::Sprite::create("quads.png"));
+  bar->set_type(eng::ProgressTimer::Type::bar);
+  bar->set_midpoint({0, 1});
+  bar->set_bar_change_rate({1, 0});
+  bar->set_percentage(40);
+  auto* b = scene->add_child(std::move(bar));
+  b->set_position(100, 50);
+  Picture p = draw();
+  // x 80..96 shows, full height.
+  EXPECT_EQ(at(p, 82, 58), red);
+  EXPECT_EQ(at(p, 94, 42), blue);
+  EXPECT_EQ(at(p, 98, 50), black);
+  b->set_percentage(100);
+  p = draw();
+  EXPECT_EQ(at(p, 118, 42), white);
+}
+
+struct RadialCase {
+  const char* name;
+  float percentage;
+  bool top_right, bottom_right, bottom_left, top_left;
+};
+
+class Radial : public Render, public testing::WithParamInterface<RadialCase> {};
+
+TEST_P(Radial, SweepsClockwiseFromTwelve) {
+  auto ring = eng::ProgressTimer::create(eng::Sprite::create("square.png"));
+  ring->set_percentage(GetParam().percentage);
+  scene->add_child(std::move(ring))->set_position(100, 50);
+  const Picture p = draw();
+  // Spots 20 points from the centre at 45, 135, 225 and 315 degrees clockwise.
+  const auto shows = [&](float x, float y) { return at(p, x, y) == white; };
+  EXPECT_EQ(shows(114, 64), GetParam().top_right);
+  EXPECT_EQ(shows(114, 36), GetParam().bottom_right);
+  EXPECT_EQ(shows(86, 36), GetParam().bottom_left);
+  EXPECT_EQ(shows(86, 64), GetParam().top_left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, Radial,
+                         testing::Values(RadialCase{"none", 0, false, false, false, false},
+                                         RadialCase{"a_fifth", 20, true, false, false, false},
+                                         RadialCase{"a_half_and_a_bit", 55, true, true, false, false},
+                                         RadialCase{"three_quarters", 70, true, true, true, false},
+                                         RadialCase{"all", 100, true, true, true, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Render, LabelsAreMeasuredAndDrawnInTheirFontSizeAndColour) {
+  const std::string font = eng::resolve_font("DejaVuSans-Bold.ttf");
+  ASSERT_FALSE(font.empty());
+  auto label = eng::Label::create("HHHH", "DejaVuSans-Bold.ttf", 24, {255, 0, 0});
+  const eng::Size size = label->content_size();
+  EXPECT_GT(size.width, 40);
+  EXPECT_GT(size.height, 20);
+  EXPECT_LT(size.height, 40);
+  auto* l = scene->add_child(std::move(label));
+  l->set_position(100, 50);
+  Picture p = draw();
+  int red_inside = 0, lit_outside = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const Rgba c = p.at(x, y);
+      const bool inside = std::abs(float(x - 100)) <= size.width / 2 + 1 && std::abs(float(H - 1 - y - 50)) <= size.height / 2 + 1;
+      if (inside && c.r > 200 && c.g < 40 && c.b < 40) ++red_inside;
+      if (!inside && c != black) ++lit_outside;
+    }
+  EXPECT_GT(red_inside, 100);
+  EXPECT_EQ(lit_outside, 0);
+  // A new text is rendered anew; a new colour tints the same text.
+  l->set_text("I");
+  l->set_color({0, 255, 0});
+  p = draw();
+  EXPECT_EQ(at(p, 100 - size.width / 2 + 3, 50), black);
+  int lit_green = 0;
+  for (int y = 40; y < 60; ++y) lit_green += p.at(100, y).g > 200;
+  EXPECT_GT(lit_green, 5);
+}
+
+struct BlendCase {
+  const char* name;
+  int src, dst;
+  Rgba expected;  // a red particle over grey (100, 100, 100)
+};
+
+class ParticleBlend : public Render, public testing::WithParamInterface<BlendCase> {};
+
+TEST_P(ParticleBlend, ParticlesAreTexturedQuadsInTheirColourAndBlend) {
+  sprite("grey.png", {100, 50});
+  eng::ParticleConfig c;
+  c.max_particles = 1;
+  c.lifespan = 1;
+  c.start_size = c.end_size = 12;
+  c.start_color = c.end_color = {100.0f / 255, 0, 0, 1};
+  c.blend_src = GetParam().src;
+  c.blend_dst = GetParam().dst;
+  c.texture = "dot.png";
+  auto* effect = scene->add_child(std::make_unique<eng::ParticleSystem>("test.plist", c, true));
+  effect->set_position(60, 30);
+  effect->advance(1.5f);  // one particle, standing still at the emitter
+  ASSERT_EQ(effect->particles().size(), 1u);
+  const Picture p = draw();
+  EXPECT_TRUE(desktop_test::near(at(p, 60, 30), GetParam().expected, 2)) << desktop_test::to_string(at(p, 60, 30));
+  EXPECT_TRUE(desktop_test::near(at(p, 60 + 4, 30 - 4), GetParam().expected, 2));
+  EXPECT_EQ(at(p, 60 + 8, 30), (Rgba{100, 100, 100, 255}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blends, ParticleBlend,
+                         testing::Values(BlendCase{"alpha", 770, 771, {100, 0, 0, 255}},
+                                         BlendCase{"additive", 770, 1, {200, 100, 100, 255}}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Render, ParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
+  eng::ParticleConfig c;
+  c.max_particles = 1;
+  c.lifespan = 10;
+  c.start_size = c.end_size = 6;
+  c.texture = "dot.png";
+  auto* effect = scene->add_child(std::make_unique<eng::ParticleSystem>("test.plist", c, true));
+  effect->set_position(40, 40);
+  effect->advance(10.5f);
+  effect->set_position(150, 60);
+  const Picture p = draw();
+  EXPECT_EQ(at(p, 40, 40), white);
+  EXPECT_EQ(at(p, 150, 60), black);
+}
+
+TEST_F(Render, AReplacedSurfaceGetsEveryPictureBackFromItsFile) {
+  sprite("quads.png", {100, 50});
+  auto* label = scene->add_child(eng::Label::create("HH", "DejaVuSans-Bold.ttf", 20, {255, 255, 255}));
+  label->set_position(30, 50);
+  ASSERT_EQ(at(draw(), 85, 55), red);
+
+  backend->forget_renderer();
+  SDL_DestroyRenderer(renderer);
+  renderer = SDL_CreateSoftwareRenderer(target);
+  backend->use_renderer(renderer);
+  Picture p = draw();
+  EXPECT_EQ(at(p, 85, 55), black) << "textures of the old surface are gone";
+
+  eng::Director::shared().invalidate_state_cache();
+  eng::TextureCache::shared().reload_all();
+  p = draw();
+  EXPECT_EQ(at(p, 85, 55), red);
+  EXPECT_EQ(at(p, 115, 45), white);
+  int lit = 0;
+  for (int x = 20; x < 40; ++x) lit += p.at(x, H - 50).r > 200;
+  EXPECT_GT(lit, 0) << "the label is rendered again";
+}
+
+TEST_F(Render, AMissingOrDamagedPictureIsLoggedByNameAndDrawsNothing) {
+  {
+    std::FILE* f = std::fopen((dir / "broken.png").c_str(), "wb");
+    std::fputs("\x89PNG\r\n\x1a\n this is no picture", f);
+    std::fclose(f);
+  }
+  LogCapture log;
+  auto* missing = sprite("nowhere.png", {50, 50});
+  auto* broken = sprite("broken.png", {150, 50});
+  EXPECT_EQ(missing->content_size(), (eng::Size{}));
+  EXPECT_EQ(broken->content_size(), (eng::Size{}));
+  EXPECT_GE(log.count("nowhere.png"), 1u);
+  EXPECT_GE(log.count("broken.png"), 1u);
+  const Picture p = draw();
+  EXPECT_EQ(at(p, 50, 50), black);
+  EXPECT_EQ(at(p, 150, 50), black);
+}
+
+TEST_F(Render, AScreenshotHoldsTheFrame) {
+  sprite("quads.png", {100, 50});
+  backend->begin_frame();
+  eng::render_tree(*scene, *backend);
+  ASSERT_TRUE(backend->save_png(dir / "shot.png"));
+  const Picture shot = Picture::load(dir / "shot.png");
+  ASSERT_EQ(shot.width(), W);
+  ASSERT_EQ(shot.height(), H);
+  EXPECT_EQ(at(shot, 85, 55), red);
+  EXPECT_EQ(at(shot, 10, 10), black);
+}
+
+TEST_F(Render, TheFrameRateDisplayShowsOnlyWhenSwitchedOn) {
+  auto lit_corner = [&](const Picture& p) {
+    int lit = 0;
+    for (int y = H - 20; y < H; ++y)
+      for (int x = 0; x < 60; ++x) lit += p.at(x, y).r > 100;
+    return lit;
+  };
+  eng::Director::shared().set_display_stats(false);
+  EXPECT_EQ(lit_corner(draw()), 0);
+  eng::Director::shared().set_display_stats(true);
+  const int lit = lit_corner(draw());
+  eng::Director::shared().set_display_stats(false);
+  EXPECT_GT(lit, 10);
+}
+
+TEST_F(Render, OpenUrlTextsAreLogged) {
+  LogCapture log;
+  eng::open_url("Chartboost_othergames");
+  EXPECT_EQ(log.count("Chartboost_othergames"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+// Sound through SDL_mixer on SDL's dummy audio driver: it plays (silently) in
+// real time, so the mixer's own state shows what the player did.
+#include "engine/sdl/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "desktop/support/desktop_support.h"
+#include "engine/core/assets.h"
+
+namespace {
+
+using desktop_test::LogCapture;
+
+class Sound : public testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    desktop_test::write_wav(dir / "tune.wav", 3.0);
+    desktop_test::write_wav(dir / "beep.wav", 2.0);
+    std::ofstream(dir / "damaged.mp3") << "ID3 this is not a sound at all";
+    eng::set_asset_root(dir.path().string());
+  }
+  desktop_test::ScratchDir dir{"sound"};
+};
+
+TEST_F(Sound, MusicLoopsAtItsVolumeAndPausesAndResumes) {
+  eng::sdl::SdlSound sound;
+  ASSERT_TRUE(sound.has_audio());
+  sound.play_background_music("tune.wav", true);
+  sound.set_background_music_volume(0.6f);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 77);  // 0.6 of the mixer's 128
+  sound.pause_background_music();
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  sound.resume_background_music();
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  sound.set_background_music_volume(7);
+  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+}
+
+TEST_F(Sound, EffectsPlayTogetherAndPauseAndResumeAllAtOnce) {
+  eng::sdl::SdlSound sound;
+  ASSERT_TRUE(sound.has_audio());
+  sound.play_effect("beep.wav");
+  sound.play_effect("beep.wav");
+  sound.play_effect("tune.wav");
+  EXPECT_EQ(Mix_Playing(-1), 3);
+  sound.pause_all_effects();
+  EXPECT_EQ(Mix_Paused(-1), 3);
+  sound.resume_all_effects();
+  EXPECT_EQ(Mix_Paused(-1), 0);
+  EXPECT_EQ(Mix_Playing(-1), 3);
+}
+
+TEST_F(Sound, AMissingOrDamagedFileIsLoggedOnceByNameAndTheGameGoesOn) {
+  LogCapture log;
+  eng::sdl::SdlSound sound;
+  ASSERT_TRUE(sound.has_audio());
+  for (int i = 0; i < 3; ++i) {
+    sound.play_effect("nowhere.mp3");
+    sound.play_effect("damaged.mp3");
+  }
+  sound.play_background_music("damaged.mp3", true);
+  EXPECT_EQ(log.count("\"nowhere.mp3\""), 1u);
+  EXPECT_EQ(log.count("effect \"damaged.mp3\""), 1u);
+  EXPECT_EQ(log.count("music \"damaged.mp3\""), 1u);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  sound.play_effect("beep.wav");
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(Sound, WithoutAnAudioDeviceItRunsSilentAndSaysSoOnce) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  LogCapture log;
+  eng::sdl::SdlSound sound;
+  EXPECT_FALSE(sound.has_audio());
+  sound.play_background_music("tune.wav", true);
+  sound.set_background_music_volume(0.6f);
+  sound.pause_background_music();
+  sound.resume_background_music();
+  sound.play_effect("beep.wav");
+  sound.pause_all_effects();
+  sound.resume_all_effects();
+  EXPECT_EQ(log.count("no audio device"), 1u);
+  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_FLOAT_EQ(sound.music_volume(), 0.6f);
+}
+
+TEST_F(Sound, TheGamesOwnMp3FilesDecode) {
+  const std::string music = std::string(DETECTIVE_ASSET_DIR) + "/main.mp3";
+  const std::string effect = std::string(DETECTIVE_ASSET_DIR) + "/click.mp3";
+  ASSERT_TRUE(std::filesystem::exists(music) && std::filesystem::exists(effect))
+      << "the generated assets (target game_assets) belong in " << DETECTIVE_ASSET_DIR;
+  eng::set_asset_root(DETECTIVE_ASSET_DIR);
+  LogCapture log;
+  eng::sdl::SdlSound sound;
+  ASSERT_TRUE(sound.has_audio());
+  sound.play_background_music("main.mp3", true);
+  sound.play_effect("click.mp3");
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(log.count("could not be"), 0u);
+}
+
+}  // namespace
