@@ -27,37 +27,37 @@ bool ends_with(std::string_view s, std::string_view tail) {
   return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
 
-std::string_view extension_of(Kind k) {
-  switch (k) {
-    case Kind::picture: return ".png";
-    case Kind::sound: return ".mp3";
-    case Kind::particles: return ".plist";
-    case Kind::font: return ".ttf";
-  }
-  return "";
+struct KindInfo {
+  Kind kind;
+  std::string_view name, extension;
+};
+
+constexpr KindInfo kKinds[] = {{Kind::picture, "picture", ".png"},
+                               {Kind::sound, "sound", ".mp3"},
+                               {Kind::particles, "particles", ".plist"},
+                               {Kind::font, "font", ".ttf"}};
+
+const KindInfo& info(Kind k) {
+  for (const KindInfo& i : kKinds)
+    if (i.kind == k) return i;
+  return kKinds[0];
 }
+
+std::string_view extension_of(Kind k) { return info(k).extension; }
 
 [[noreturn]] void fail(const std::string& origin, int line, const std::string& what) {
   throw std::runtime_error(origin + ":" + std::to_string(line) + ": " + what);
 }
 
 Kind parse_kind(const std::string& s, const std::string& origin, int line) {
-  for (Kind k : {Kind::picture, Kind::sound, Kind::particles, Kind::font})
-    if (s == kind_name(k)) return k;
+  for (const KindInfo& i : kKinds)
+    if (s == i.name) return i.kind;
   fail(origin, line, "unknown kind '" + s + "'");
 }
 
 }  // namespace
 
-std::string_view kind_name(Kind k) {
-  switch (k) {
-    case Kind::picture: return "picture";
-    case Kind::sound: return "sound";
-    case Kind::particles: return "particles";
-    case Kind::font: return "font";
-  }
-  return "?";
-}
+std::string_view kind_name(Kind k) { return info(k).name; }
 
 std::string Look::get(const std::string& key, const std::string& fallback) const {
   auto it = params.find(key);
@@ -100,8 +100,7 @@ Look parse_look(std::string_view text) {
     } else {
       while (i < text.size() && text[i] != ' ') value += text[i++];
     }
-    if (!look.params.emplace(key, value).second)
-      throw std::runtime_error("look parameter '" + key + "' given twice");
+    if (!look.params.emplace(key, value).second) throw std::runtime_error("look parameter '" + key + "' given twice");
   }
   return look;
 }
@@ -127,13 +126,15 @@ Manifest Manifest::parse(std::string_view text, const std::string& origin) {
     if (line.empty() || line.front() == '#') continue;
 
     auto cols = split_tabs(line);
-    if (cols.size() != 5) fail(origin, line_no, "expected 5 tab-separated columns, found " + std::to_string(cols.size()));
+    if (cols.size() != 5)
+      fail(origin, line_no, "expected 5 tab-separated columns, found " + std::to_string(cols.size()));
     Entry e;
     e.line = line_no;
     e.name = cols[0];
     e.kind = parse_kind(cols[1], origin, line_no);
     e.owner = cols[3];
-    if (e.name.empty() || e.name.find('/') != std::string::npos) fail(origin, line_no, "bad file name '" + e.name + "'");
+    if (e.name.empty() || e.name.find('/') != std::string::npos)
+      fail(origin, line_no, "bad file name '" + e.name + "'");
     if (!ends_with(e.name, extension_of(e.kind)))
       fail(origin, line_no, e.name + " does not end in " + std::string(extension_of(e.kind)));
     if (e.owner.empty()) fail(origin, line_no, "no owner");

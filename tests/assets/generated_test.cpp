@@ -2,7 +2,6 @@
 // sounds short and distinct, particle definitions finite, fonts with their
 // licences, and the same bytes on every run of the generator.
 #include <gtest/gtest.h>
-#include <pugixml.hpp>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <pugixml.hpp>
 #include <set>
 #include <string>
 
@@ -135,10 +135,23 @@ TEST(GeneratedAssets, SoundsAreShortDistinctAndTheMusicIsACalmLoop) {
 }
 
 TEST(GeneratedAssets, ParticleDefinitionsAreFiniteEffectsWithTheirTextures) {
-  const char* keys[] = {"maxParticles", "duration", "particleLifespan", "angle", "angleVariance", "speed",
-                        "gravityx", "gravityy", "startParticleSize", "finishParticleSize", "startColorRed",
-                        "startColorAlpha", "finishColorAlpha", "blendFuncSource", "blendFuncDestination",
-                        "textureFileName", "emitterType"};
+  const char* keys[] = {"maxParticles",
+                        "duration",
+                        "particleLifespan",
+                        "angle",
+                        "angleVariance",
+                        "speed",
+                        "gravityx",
+                        "gravityy",
+                        "startParticleSize",
+                        "finishParticleSize",
+                        "startColorRed",
+                        "startColorAlpha",
+                        "finishColorAlpha",
+                        "blendFuncSource",
+                        "blendFuncDestination",
+                        "textureFileName",
+                        "emitterType"};
   for (const char* name : {"sparkles.plist", "sine_star.plist"}) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_file(asset_file(name).c_str())) << name;

@@ -102,7 +102,8 @@ TEST(SceneLayout, ObjectsOfTheTwoPagesHideLittleOfEachOther) {
         EXPECT_FALSE(a.box().contains({b.x, b.y})) << s.scene << ": " << a.name << " covers the spot of " << b.name;
         EXPECT_FALSE(b.box().contains({a.x, a.y})) << s.scene << ": " << b.name << " covers the spot of " << a.name;
         float smaller = std::min(a.w * a.h, b.w * b.h);
-        EXPECT_LE(assets::overlap_area(a.box(), b.box()), 0.15f * smaller) << s.scene << ": " << a.name << " / " << b.name;
+        EXPECT_LE(assets::overlap_area(a.box(), b.box()), 0.15f * smaller)
+            << s.scene << ": " << a.name << " / " << b.name;
       }
     }
   }
@@ -217,8 +218,8 @@ TEST(ScreenLayout, SelectionScreensKeepSlotsCaptionsAndBarApart) {
 TEST(StageLayout, ResultPanelButtonsSitApartOnTheirPanel) {
   struct Layout {
     eng::Vec2 panel, level, share;
-  } layouts[] = {{{512, 390}, {430, 305}, {620, 305}}, {{512, 390}, {430, 305}, {630, 305}},
-                 {{512, 384}, {400, 300}, {600, 300}}};
+  } layouts[] = {
+      {{512, 390}, {430, 305}, {620, 305}}, {{512, 390}, {430, 305}, {630, 305}}, {{512, 384}, {400, 300}, {600, 300}}};
   for (const char* panel : {"Case_Solve.png", "Case_Failed.png", "Congo.png"}) {
     for (const Layout& l : layouts) {
       Placed p = at(panel, l.panel.x, l.panel.y);
@@ -240,19 +241,32 @@ struct Piece {
 
 TEST(StageLayout, PuzzlePiecesNeedADragAndLandWithAFairTolerance) {
   const std::vector<Piece> pieces = {
-      {"T-Shirt_Puzzle_01.png", {384, 500}, {200, 550}},   {"T-Shirt_Puzzle_02.png", {615, 425}, {850, 550}},
-      {"T-Shirt_Puzzle_03.png", {494, 223}, {800, 250}},   {"T-Shirt_Puzzle_04.png", {476, 234}, {200, 250}},
-      {"T-Shirt_Puzzle_05.png", {512, 446}, {500, 300}},   {"pent_Puzzle_01.png", {441, 543}, {200, 550}},
-      {"pent_Puzzle_02.png", {504, 547}, {850, 550}},      {"pent_Puzzle_03.png", {407, 397}, {800, 250}},
-      {"pent_Puzzle_04.png", {526, 407}, {200, 250}},      {"pent_Puzzle_05.png", {385, 212}, {500, 300}},
-      {"pent_Puzzle_06.png", {561, 258}, {700, 450}},      {"New_Paper_Puzzle_01.png", {408, 470}, {200, 550}},
-      {"New_Paper_Puzzle_02.png", {460, 574}, {850, 550}}, {"New_Paper_Puzzle_03.png", {529, 376}, {800, 250}},
-      {"New_Paper_Puzzle_04.png", {608, 525}, {200, 250}}, {"shoesNew_Paper_Puzzle_01.png", {462, 364}, {200, 550}},
-      {"shoesNew_Paper_Puzzle_02.png", {514, 484}, {850, 550}}, {"shoesNew_Paper_Puzzle_03.png", {775, 370}, {800, 250}},
-      {"shoesNew_Paper_Puzzle_04.png", {726, 439}, {200, 250}}, {"Cap_Puzzle_01.png", {391, 342}, {200, 550}},
-      {"Cap_Puzzle_02.png", {455, 462}, {850, 550}},       {"Cap_Puzzle_03.png", {563, 300}, {800, 250}},
-      {"Cap_Puzzle_04.png", {487, 354}, {200, 250}},       {"Paper_Puzzle_01.png", {464, 527}, {350, 527}},
-      {"Paper_Puzzle_02.png", {554, 503}, {850, 503}},     {"Paper_Puzzle_03.png", {500, 348}, {200, 348}},
+      {"T-Shirt_Puzzle_01.png", {384, 500}, {200, 550}},
+      {"T-Shirt_Puzzle_02.png", {615, 425}, {850, 550}},
+      {"T-Shirt_Puzzle_03.png", {494, 223}, {800, 250}},
+      {"T-Shirt_Puzzle_04.png", {476, 234}, {200, 250}},
+      {"T-Shirt_Puzzle_05.png", {512, 446}, {500, 300}},
+      {"pent_Puzzle_01.png", {441, 543}, {200, 550}},
+      {"pent_Puzzle_02.png", {504, 547}, {850, 550}},
+      {"pent_Puzzle_03.png", {407, 397}, {800, 250}},
+      {"pent_Puzzle_04.png", {526, 407}, {200, 250}},
+      {"pent_Puzzle_05.png", {385, 212}, {500, 300}},
+      {"pent_Puzzle_06.png", {561, 258}, {700, 450}},
+      {"New_Paper_Puzzle_01.png", {408, 470}, {200, 550}},
+      {"New_Paper_Puzzle_02.png", {460, 574}, {850, 550}},
+      {"New_Paper_Puzzle_03.png", {529, 376}, {800, 250}},
+      {"New_Paper_Puzzle_04.png", {608, 525}, {200, 250}},
+      {"shoesNew_Paper_Puzzle_01.png", {462, 364}, {200, 550}},
+      {"shoesNew_Paper_Puzzle_02.png", {514, 484}, {850, 550}},
+      {"shoesNew_Paper_Puzzle_03.png", {775, 370}, {800, 250}},
+      {"shoesNew_Paper_Puzzle_04.png", {726, 439}, {200, 250}},
+      {"Cap_Puzzle_01.png", {391, 342}, {200, 550}},
+      {"Cap_Puzzle_02.png", {455, 462}, {850, 550}},
+      {"Cap_Puzzle_03.png", {563, 300}, {800, 250}},
+      {"Cap_Puzzle_04.png", {487, 354}, {200, 250}},
+      {"Paper_Puzzle_01.png", {464, 527}, {350, 527}},
+      {"Paper_Puzzle_02.png", {554, 503}, {850, 503}},
+      {"Paper_Puzzle_03.png", {500, 348}, {200, 348}},
       // the fourth paper piece starts 39 points from its outline: a tap lands it
       {"Paper_Puzzle_04.png", {639, 358}, {600, 350}, true},
   };
@@ -273,23 +287,33 @@ TEST(StageLayout, CodePiecesStartHomeAwayFromTheSlotsThatTheyFit) {
       {"case1Bottle_BarCode_Find.png",
        {"Barcode_Puzzle_Button_01.png", "Barcode_Puzzle_Button_02.png", "Barcode_Puzzle_Button_03.png",
         "Barcode_Puzzle_Button_04.png"},
-       {"70A_Right_Ans.png", "D8N_Right_Ans.png"}, {388, 656}, 539},
+       {"70A_Right_Ans.png", "D8N_Right_Ans.png"},
+       {388, 656},
+       539},
       {"passport_BarCode_Find.png",
        {"passBarcode_Puzzle_Button_01.png", "passBarcode_Puzzle_Button_02.png", "passBarcode_Puzzle_Button_04.png",
         "passBarcode_Puzzle_Button_03.png"},
-       {"5UC_Right_Ans.png", "D8N_Right_Ans.png"}, {396, 643}, 540},
+       {"5UC_Right_Ans.png", "D8N_Right_Ans.png"},
+       {396, 643},
+       540},
       {"Box_BarCode_Find.png",
        {"bBarcode_Puzzle_Button_02.png", "bBarcode_Puzzle_Button_01.png", "bBarcode_Puzzle_Button_04.png",
         "bBarcode_Puzzle_Button_03.png"},
-       {"M0W_Right_Ans.png", "R28_Right_Ans.png"}, {411, 642}, 540},
+       {"M0W_Right_Ans.png", "R28_Right_Ans.png"},
+       {411, 642},
+       540},
       {"Bottle_BarCode_Find.png",
        {"boxBarcode_Puzzle_Button_01.png", "boxBarcode_Puzzle_Button_02.png", "boxBarcode_Puzzle_Button_03.png",
         "boxBarcode_Puzzle_Button_04.png"},
-       {"OUP_Right_Ans.png", "S45_Right_Ans.png"}, {393, 650}, 540},
+       {"OUP_Right_Ans.png", "S45_Right_Ans.png"},
+       {393, 650},
+       540},
       {"Water_Bottle_BarCode_Find.png",
        {"Case_05_BG_03_Barcode_Puzzle_Button_01.png", "Case_05_BG_03_Barcode_Puzzle_Button_04.png",
         "Case_05_BG_03_Barcode_Puzzle_Button_03.png", "Case_05_BG_03_Barcode_Puzzle_Button_02.png"},
-       {"S4P_Right_Ans.png", "0U5_Right_Ans.png"}, {393, 650}, 540},
+       {"S4P_Right_Ans.png", "0U5_Right_Ans.png"},
+       {393, 650},
+       540},
   };
   const eng::Vec2 homes[4] = {{372, 377}, {658, 377}, {372, 250}, {658, 250}};
   for (const Barcode& b : scenes) {
@@ -350,24 +374,46 @@ TEST(StageLayout, CoverPiecesHideTheEvidenceUntilTheyAreMoved) {
     std::vector<Laid> evidence, pieces;
   } piles[] = {
       {"Case2_level_4",
-       {{"Find_Paper_01.png", 470, 350}, {"Find_Paper_02.png", 480, 250}, {"Find_Paper_03.png", 512, 450},
+       {{"Find_Paper_01.png", 470, 350},
+        {"Find_Paper_02.png", 480, 250},
+        {"Find_Paper_03.png", 512, 450},
         {"Find_Paper_03.png", 350, 350}},
        numbered("Cloth_%02d.png", cloth_spots)},
-      {"Case3_level_4", {{"Bullets_01.png", 480, 380}, {"Bullets_02.png", 480, 250}}, numbered("3Cloth_%02d.png", cloth_spots)},
+      {"Case3_level_4",
+       {{"Bullets_01.png", 480, 380}, {"Bullets_02.png", 480, 250}},
+       numbered("3Cloth_%02d.png", cloth_spots)},
       {"Case4_level_4",
        {{"Evidence_In-Paper.png", 480, 380}},
-       {{"Paper_Ball_01.png", 440, 395}, {"Paper_Ball_01.png", 535, 381}, {"Paper_Ball_02.png", 458, 480},
-        {"Paper_Ball_01.png", 558, 472}, {"Paper_Ball_02.png", 627, 402}, {"Paper_Ball_01.png", 587, 321},
-        {"Paper_Ball_02.png", 488, 318}, {"Paper_Ball_01.png", 501, 435}, {"Paper_Ball_02.png", 396, 318},
-        {"Paper_Ball_01.png", 460, 373}, {"Paper_Ball_02.png", 543, 257}, {"Paper_Ball_01.png", 580, 416},
-        {"Paper_Ball_02.png", 516, 308}, {"Paper_Ball_01.png", 547, 358}}},
+       {{"Paper_Ball_01.png", 440, 395},
+        {"Paper_Ball_01.png", 535, 381},
+        {"Paper_Ball_02.png", 458, 480},
+        {"Paper_Ball_01.png", 558, 472},
+        {"Paper_Ball_02.png", 627, 402},
+        {"Paper_Ball_01.png", 587, 321},
+        {"Paper_Ball_02.png", 488, 318},
+        {"Paper_Ball_01.png", 501, 435},
+        {"Paper_Ball_02.png", 396, 318},
+        {"Paper_Ball_01.png", 460, 373},
+        {"Paper_Ball_02.png", 543, 257},
+        {"Paper_Ball_01.png", 580, 416},
+        {"Paper_Ball_02.png", 516, 308},
+        {"Paper_Ball_01.png", 547, 358}}},
       {"Case5_level_4",
        {{"Evidence_In-Bag.png", 480, 380}},
-       {{"Cloth_01.png", 600, 403, 0.8f}, {"Cloth_02.png", 498, 405}, {"Cloth_03.png", 525, 375},
-        {"Cloth_04.png", 618, 412, 0.8f}, {"Cloth_05.png", 495, 228, 0.8f}, {"Cloth_06.png", 530, 548, 0.8f},
-        {"Cloth_07.png", 610, 390, 0.8f}, {"Cloth_02.png", 590, 275}, {"Cloth_03.png", 465, 357},
-        {"Cloth_02.png", 440, 342}, {"Cloth_03.png", 490, 465}, {"Cloth_04.png", 405, 375, 0.8f},
-        {"Cloth_05.png", 476, 390, 0.8f}, {"Cloth_06.png", 490, 243, 0.8f}}},
+       {{"Cloth_01.png", 600, 403, 0.8f},
+        {"Cloth_02.png", 498, 405},
+        {"Cloth_03.png", 525, 375},
+        {"Cloth_04.png", 618, 412, 0.8f},
+        {"Cloth_05.png", 495, 228, 0.8f},
+        {"Cloth_06.png", 530, 548, 0.8f},
+        {"Cloth_07.png", 610, 390, 0.8f},
+        {"Cloth_02.png", 590, 275},
+        {"Cloth_03.png", 465, 357},
+        {"Cloth_02.png", 440, 342},
+        {"Cloth_03.png", 490, 465},
+        {"Cloth_04.png", 405, 375, 0.8f},
+        {"Cloth_05.png", 476, 390, 0.8f},
+        {"Cloth_06.png", 490, 243, 0.8f}}},
   };
   for (const Pile& p : piles) {
     auto c = covers(p.pieces);
@@ -388,13 +434,18 @@ TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
     float arrest_x;
   } lineups[] = {
       {{"Suspect_01.png", "Suspect_02.png", "Suspect_03.png"}, "evidance_Suspect_Buttomn%02d.png", 850},
-      {{"case2_Suspect_01.png", "case2_Suspect_02.png", "case2_Suspect_03.png"}, "case2_evidance_Suspect_Buttomn%02d.png", 522},
+      {{"case2_Suspect_01.png", "case2_Suspect_02.png", "case2_Suspect_03.png"},
+       "case2_evidance_Suspect_Buttomn%02d.png",
+       522},
       {{"Case_03_Suspect_01.png", "Case_03_Suspect_02.png", "Case_03_Suspect_03.png"},
-       "Case_03_evidance_Suspect_Buttomn%02d.png", 200},
+       "Case_03_evidance_Suspect_Buttomn%02d.png",
+       200},
       {{"Case_04_Suspect_01.png", "Case_04_Suspect_02.png", "Case_04_Suspect_03.png"},
-       "Case_04_evidance_Suspect_Buttomn%02d.png", 200},
+       "Case_04_evidance_Suspect_Buttomn%02d.png",
+       200},
       {{"Case_05_Suspect_02.png", "Case_05_Suspect_01.png", "Case_05_Suspect_03.png"},
-       "Case_05_evidance_Suspect_Buttomn%02d.png", 850},
+       "Case_05_evidance_Suspect_Buttomn%02d.png",
+       850},
   };
   const float xs[3] = {200, 522, 850}, evidence_x[4] = {230, 400, 630, 812};
   for (const Lineup& l : lineups) {
@@ -422,9 +473,9 @@ TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
 TEST(StageLayout, TheScanHappensInsideTheScannerFrame) {
   Placed frame = at("Bardoce_Scaner.png", 516, 426), panel = at("Back_Panle.png", 512, 420);
   EXPECT_TRUE(inside(frame.box(), panel.box()));
-  for (const char* item : {"Bardoce_Scan_Bottle.png", "Bardoce_Scan_Passport.png", "Bardoce_Scan_Box.png",
-                           "Packet_Scan_Box.png", "Water_bottle_Scan_Box.png", "Big_kife.png", "Big_Scan_Seascer.png",
-                           "Big_Scan_Gun.png", "Rope_Scan.png"}) {
+  for (const char* item :
+       {"Bardoce_Scan_Bottle.png", "Bardoce_Scan_Passport.png", "Bardoce_Scan_Box.png", "Packet_Scan_Box.png",
+        "Water_bottle_Scan_Box.png", "Big_kife.png", "Big_Scan_Seascer.png", "Big_Scan_Gun.png", "Rope_Scan.png"}) {
     EXPECT_TRUE(inside(at(item, 512, 320).box(), frame.box())) << item;
   }
   EXPECT_TRUE(inside(at("Finger_print.png", 512, 300).box(), frame.box()));

@@ -1,11 +1,11 @@
 // The manifest format: what a line holds, which lines are refused, and how a
 // name is resolved the way the engine resolves it.
+#include "assets/manifest.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
-
-#include "assets/manifest.h"
 
 namespace {
 
@@ -87,8 +87,12 @@ TEST(Manifest, ResolvesNamesLikeTheEngineFontLookup) {
     const char* query;
     const char* found;  // nullptr: not resolved
   } cases[] = {
-      {"CHEESEBU", "CHEESEBU.ttf"}, {"CHEESEBU.ttf", "CHEESEBU.ttf"}, {"Marker Felt.ttf", "Marker Felt.ttf"},
-      {"Marker Felt", "Marker Felt.ttf"}, {"Hint.png", "Hint.png"},     {"Hint", nullptr},
+      {"CHEESEBU", "CHEESEBU.ttf"},
+      {"CHEESEBU.ttf", "CHEESEBU.ttf"},
+      {"Marker Felt.ttf", "Marker Felt.ttf"},
+      {"Marker Felt", "Marker Felt.ttf"},
+      {"Hint.png", "Hint.png"},
+      {"Hint", nullptr},
       {"cheesebu", nullptr},
   };
   for (const Case& c : cases) {

@@ -1,12 +1,13 @@
 // Every asset name written in the game's sources has its manifest line, and
 // every manifest line of a class that exists is used by some source.
+#include "support/source_scan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "support/game_manifest.h"
-#include "support/source_scan.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ TEST(SourceScan, FindsStringLiteralsButNotComments) {
       {"auto s = R\"(raw.png)\";", {"raw.png"}},
       {"label(\"CHEESEBU\", 20); // \"Marker Felt.ttf\"", {"CHEESEBU"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(texts(asset_scan::string_literals({"f.cpp", c.source})), c.literals) << c.source;
+  for (const Case& c : cases)
+    EXPECT_EQ(texts(asset_scan::string_literals({"f.cpp", c.source})), c.literals) << c.source;
   auto lits = asset_scan::string_literals({"f.cpp", "a();\n\n  b(\"x.png\");"});
   ASSERT_EQ(lits.size(), 1u);
   EXPECT_EQ(lits[0].line, 3);
@@ -68,7 +70,10 @@ TEST(SourceScan, ReportsMissingNamesAndUnusedEntries) {
        {{"scenes/common/other.h", "struct HiddenObjectScene {\n};"}},
        {},
        {"Hint.png", "like.mp3", "CHEESEBU.ttf", "star.plist"}},
-      {"a mention of the owner is not its definition", {{"app/x.cpp", "// HiddenObjectScene builds it\nclass HiddenObjectSceneTable;"}}, {}, {}},
+      {"a mention of the owner is not its definition",
+       {{"app/x.cpp", "// HiddenObjectScene builds it\nclass HiddenObjectSceneTable;"}},
+       {},
+       {}},
   };
   for (const Case& c : cases) {
     asset_scan::Report r = asset_scan::check_sources(m, c.sources);

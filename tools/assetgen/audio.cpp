@@ -26,8 +26,8 @@ struct Buffer {
 };
 
 // A decaying tone of a few partials starting at `start` seconds.
-void partials(Buffer& b, double start, double freq, std::initializer_list<std::pair<double, double>> parts, double decay,
-              double amp) {
+void partials(Buffer& b, double start, double freq, std::initializer_list<std::pair<double, double>> parts,
+              double decay, double amp) {
   size_t i0 = static_cast<size_t>(start * kSampleRate);
   for (size_t i = i0; i < b.size(); ++i) {
     double t = Buffer::time(i - i0);

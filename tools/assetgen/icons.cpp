@@ -14,15 +14,7 @@ struct Icon {
   void (*draw)(cairo_t*, Rgb);
 };
 
-// Fill the current path and outline it in a darker shade.
-void fs(cairo_t* cr, Rgb fill, double line = 3.5) {
-  set(cr, fill);
-  cairo_fill_preserve(cr);
-  set(cr, darker(fill, 0.5));
-  cairo_set_line_width(cr, line);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
+void fs(cairo_t* cr, Rgb fill, double line = 3.5) { fill_outlined(cr, fill, line); }
 
 void line(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb c, double wdt) {
   cairo_move_to(cr, x0, y0);
@@ -89,7 +81,8 @@ void clock(cairo_t* cr, Rgb c) {
   fs(cr, {1, 1, 0.96}, 2);
   for (int i = 0; i < 12; ++i) {
     double a = i * M_PI / 6;
-    line(cr, 50 + 26 * std::cos(a), 54 + 26 * std::sin(a), 50 + 29 * std::cos(a), 54 + 29 * std::sin(a), {0.2, 0.2, 0.2}, 2);
+    line(cr, 50 + 26 * std::cos(a), 54 + 26 * std::sin(a), 50 + 29 * std::cos(a), 54 + 29 * std::sin(a),
+         {0.2, 0.2, 0.2}, 2);
   }
   line(cr, 50, 54, 50, 32, {0.1, 0.1, 0.1}, 4);
   line(cr, 50, 54, 66, 60, {0.1, 0.1, 0.1}, 4);
@@ -128,10 +121,7 @@ void coin(cairo_t* cr, Rgb c) {
   fs(cr, c);
   ellipse(cr, 50, 50, 32, 32);
   fs(cr, lighter(c, 0.25), 2);
-  TextStyle st;
-  st.font = Font::bold;
-  st.size = 40;
-  st.fill = darker(c, 0.45);
+  TextStyle st = style(Font::bold, 40, darker(c, 0.45));
   text(cr, "$", 50, 51, st);
 }
 
@@ -211,9 +201,7 @@ void card_icon(cairo_t* cr, Rgb c) {
   cairo_scale(cr, 0.4, 0.4);
   heart(cr, c);
   cairo_restore(cr);
-  TextStyle st;
-  st.size = 18;
-  st.fill = c;
+  TextStyle st = style(Font::bold, 18, c);
   text(cr, "A", 30, 20, st);
 }
 
@@ -529,9 +517,7 @@ void battery(cairo_t* cr, Rgb c) {
   cairo_rectangle(cr, 8, 60, 44, 36);
   set(cr, darker(c, 0.35));
   cairo_fill(cr);
-  TextStyle st;
-  st.size = 26;
-  st.fill = {1, 1, 1};
+  TextStyle st = style(Font::bold, 26, {1, 1, 1});
   text(cr, "+", 30, 36, st);
 }
 
@@ -701,9 +687,7 @@ void passport(cairo_t* cr, Rgb c) {
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
   line(cr, 32, 42, 68, 42, {1, 0.85, 0.35}, 2);
-  TextStyle st;
-  st.size = 12;
-  st.fill = {1, 0.85, 0.35};
+  TextStyle st = style(Font::bold, 12, {1, 0.85, 0.35});
   text(cr, "PASSPORT", 50, 78, st);
 }
 
@@ -876,37 +860,68 @@ void ledge(cairo_t* cr, Rgb c) {
 
 const std::map<std::string, Icon>& library() {
   static const std::map<std::string, Icon> icons = {
-      {"key", {100, 100, key}},           {"cup", {100, 100, cup}},
-      {"book", {100, 100, book}},         {"clock", {100, 100, clock}},
-      {"phone", {100, 100, phone}},       {"camera", {100, 100, camera}},
-      {"coin", {100, 100, coin}},         {"ring", {100, 100, ring}},
-      {"bell", {100, 100, bell}},         {"apple", {100, 100, apple}},
-      {"heart", {100, 100, heart}},       {"star", {100, 100, star}},
-      {"dice", {100, 100, dice}},         {"card", {100, 100, card_icon}},
-      {"envelope", {100, 100, envelope}}, {"padlock", {100, 100, padlock}},
-      {"bulb", {100, 100, bulb}},         {"watch", {100, 100, watch}},
-      {"ball", {100, 100, ball}},         {"trophy", {100, 100, trophy}},
-      {"flower", {100, 100, flower}},     {"hat", {100, 100, hat}},
-      {"magnifier", {100, 100, magnifier}}, {"gem", {100, 100, gem}},
-      {"mask", {100, 100, mask}},         {"glove", {100, 100, glove}},
-      {"badge", {100, 100, badge}},       {"wallet", {100, 100, wallet}},
-      {"bottle", {60, 100, bottle}},      {"candle", {60, 100, candle}},
-      {"umbrella", {60, 100, umbrella}},  {"pen", {40, 100, pen}},
-      {"perfume", {70, 100, perfume}},    {"vase", {64, 100, vase}},
-      {"torch", {60, 100, torch}},        {"tie", {60, 100, tie}},
-      {"battery", {60, 100, battery}},    {"microphone", {60, 100, microphone}},
-      {"shoe", {100, 60, shoe}},          {"glasses", {100, 50, glasses}},
-      {"fish", {100, 60, fish}},          {"car", {100, 58, car}},
-      {"banana", {100, 50, banana}},      {"bone", {100, 60, bone}},
-      {"knife", {100, 52, knife}},        {"pipe", {100, 56, pipe}},
-      {"scissors", {100, 90, scissors}},  {"gun", {100, 66, gun}},
-      {"passport", {100, 100, passport}}, {"box", {100, 100, box}},
-      {"packet", {100, 100, packet}},     {"waterbottle", {60, 100, waterbottle}},
-      {"rope", {100, 100, rope}},         {"bullets", {100, 54, bullets}},
-      {"paper", {100, 100, paper}},       {"fingerprint", {80, 100, fingerprint}},
-      {"footprint", {80, 100, footprint}}, {"bag", {100, 100, bag}},
-      {"body", {100, 100, body}},         {"tube", {84, 54, tube}},
-      {"brush", {80, 40, brush}},         {"dish", {100, 46, dish}},
+      {"key", {100, 100, key}},
+      {"cup", {100, 100, cup}},
+      {"book", {100, 100, book}},
+      {"clock", {100, 100, clock}},
+      {"phone", {100, 100, phone}},
+      {"camera", {100, 100, camera}},
+      {"coin", {100, 100, coin}},
+      {"ring", {100, 100, ring}},
+      {"bell", {100, 100, bell}},
+      {"apple", {100, 100, apple}},
+      {"heart", {100, 100, heart}},
+      {"star", {100, 100, star}},
+      {"dice", {100, 100, dice}},
+      {"card", {100, 100, card_icon}},
+      {"envelope", {100, 100, envelope}},
+      {"padlock", {100, 100, padlock}},
+      {"bulb", {100, 100, bulb}},
+      {"watch", {100, 100, watch}},
+      {"ball", {100, 100, ball}},
+      {"trophy", {100, 100, trophy}},
+      {"flower", {100, 100, flower}},
+      {"hat", {100, 100, hat}},
+      {"magnifier", {100, 100, magnifier}},
+      {"gem", {100, 100, gem}},
+      {"mask", {100, 100, mask}},
+      {"glove", {100, 100, glove}},
+      {"badge", {100, 100, badge}},
+      {"wallet", {100, 100, wallet}},
+      {"bottle", {60, 100, bottle}},
+      {"candle", {60, 100, candle}},
+      {"umbrella", {60, 100, umbrella}},
+      {"pen", {40, 100, pen}},
+      {"perfume", {70, 100, perfume}},
+      {"vase", {64, 100, vase}},
+      {"torch", {60, 100, torch}},
+      {"tie", {60, 100, tie}},
+      {"battery", {60, 100, battery}},
+      {"microphone", {60, 100, microphone}},
+      {"shoe", {100, 60, shoe}},
+      {"glasses", {100, 50, glasses}},
+      {"fish", {100, 60, fish}},
+      {"car", {100, 58, car}},
+      {"banana", {100, 50, banana}},
+      {"bone", {100, 60, bone}},
+      {"knife", {100, 52, knife}},
+      {"pipe", {100, 56, pipe}},
+      {"scissors", {100, 90, scissors}},
+      {"gun", {100, 66, gun}},
+      {"passport", {100, 100, passport}},
+      {"box", {100, 100, box}},
+      {"packet", {100, 100, packet}},
+      {"waterbottle", {60, 100, waterbottle}},
+      {"rope", {100, 100, rope}},
+      {"bullets", {100, 54, bullets}},
+      {"paper", {100, 100, paper}},
+      {"fingerprint", {80, 100, fingerprint}},
+      {"footprint", {80, 100, footprint}},
+      {"bag", {100, 100, bag}},
+      {"body", {100, 100, body}},
+      {"tube", {84, 54, tube}},
+      {"brush", {80, 40, brush}},
+      {"dish", {100, 46, dish}},
       {"ledge", {100, 26, ledge}},
   };
   return icons;

@@ -153,7 +153,8 @@ std::string copy_font(const Entry& e, const Options& o, const fs::path& out) {
 
 std::string render(const Entry& e, const assets::Manifest& m, const Options& o, const fs::path& out) {
   switch (e.kind) {
-    case Kind::picture: return render_picture(e, m);
+    case Kind::picture:
+      return render_picture(e, m);
     case Kind::sound: {
       auto samples = assetgen::synthesise(e);
       auto mp3 = assetgen::encode_mp3(samples, e.look.style == "music" ? 64 : 48);
@@ -164,7 +165,8 @@ std::string render(const Entry& e, const assets::Manifest& m, const Options& o, 
       if (!tex || tex->kind != Kind::picture) throw std::runtime_error(e.name + ": its texture is not a picture entry");
       return assetgen::particle_plist(e);
     }
-    case Kind::font: return copy_font(e, o, out);
+    case Kind::font:
+      return copy_font(e, o, out);
   }
   throw std::runtime_error("unknown kind");
 }

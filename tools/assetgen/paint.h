@@ -53,6 +53,10 @@ struct TextStyle {
   double max_width = 0;  // shrink the size until the text fits; 0 = no limit
 };
 
+/// A style in one line: font, size, fill, then optionally outline width and colour and the width limit.
+TextStyle style(Font font, double size, Rgb fill, double outline = 0, Rgb outline_colour = {0, 0, 0},
+                double max_width = 0);
+
 /// Draws `text` centred on (cx, cy); returns the width it took.
 double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextStyle& st);
 /// The width `text` would take with this style.
@@ -63,6 +67,13 @@ void ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
 void star_path(cairo_t* cr, double cx, double cy, double r_out, double r_in, int points, double turn = 0);
 /// Fill the current path with a vertical gradient from `top` to `bottom`.
 void fill_vertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, double alpha = 1.0);
+/// Fill the current path with `fill` and outline it in a darker shade of it.
+void fill_outlined(cairo_t* cr, Rgb fill, double width = 3.5, double shade = 0.5);
+/// A rounded box filled with a vertical gradient and outlined.
+void gradient_box(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top, Rgb bottom, Rgb border,
+                  double border_width);
+/// Thin grid lines every `step` points over a w x h area.
+void grid(cairo_t* cr, double w, double h, double step, Rgb c, double alpha);
 /// Soft drop shadow under a rounded box.
 void shadow_box(cairo_t* cr, double x, double y, double w, double h, double r, double spread);
 

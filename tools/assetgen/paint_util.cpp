@@ -65,10 +65,14 @@ struct ThreadFonts {
 
 const char* role_key(Font f) {
   switch (f) {
-    case Font::title: return "rounded";
-    case Font::bold: return "sansbold";
-    case Font::regular: return "sans";
-    case Font::marker: return "marker";
+    case Font::title:
+      return "rounded";
+    case Font::bold:
+      return "sansbold";
+    case Font::regular:
+      return "sans";
+    case Font::marker:
+      return "marker";
   }
   return "sans";
 }
@@ -186,6 +190,45 @@ void fill_vertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, doubl
   cairo_set_source(cr, p);
   cairo_fill(cr);
   cairo_pattern_destroy(p);
+}
+
+TextStyle style(Font font, double size, Rgb fill, double outline, Rgb outline_colour, double max_width) {
+  TextStyle st;
+  st.font = font;
+  st.size = size;
+  st.fill = fill;
+  st.outline = outline;
+  st.outline_colour = outline_colour;
+  st.max_width = max_width;
+  return st;
+}
+
+void fill_outlined(cairo_t* cr, Rgb fill, double width, double shade) {
+  set(cr, fill);
+  cairo_fill_preserve(cr);
+  set(cr, darker(fill, shade));
+  cairo_set_line_width(cr, width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+}
+
+void gradient_box(cairo_t* cr, double x, double y, double w, double h, double r, Rgb top, Rgb bottom, Rgb border,
+                  double border_width) {
+  rounded_rect(cr, x, y, w, h, r);
+  cairo_path_t* path = cairo_copy_path(cr);
+  fill_vertical(cr, y, y + h, top, bottom);
+  cairo_append_path(cr, path);
+  cairo_path_destroy(path);
+  set(cr, border);
+  cairo_set_line_width(cr, border_width);
+  cairo_stroke(cr);
+}
+
+void grid(cairo_t* cr, double w, double h, double step, Rgb c, double alpha) {
+  for (double x = 0; x < w; x += step) cairo_rectangle(cr, x, 0, 1, h);
+  for (double y = 0; y < h; y += step) cairo_rectangle(cr, 0, y, w, 1);
+  set(cr, c, alpha);
+  cairo_fill(cr);
 }
 
 void shadow_box(cairo_t* cr, double x, double y, double w, double h, double r, double spread) {

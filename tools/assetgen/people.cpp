@@ -7,14 +7,7 @@
 namespace assetgen {
 namespace {
 
-void outline_fill(cairo_t* cr, Rgb c, double wdt = 2.5) {
-  set(cr, c);
-  cairo_fill_preserve(cr);
-  set(cr, darker(c, 0.55));
-  cairo_set_line_width(cr, wdt);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_stroke(cr);
-}
+void outline_fill(cairo_t* cr, Rgb c, double wdt = 2.5) { fill_outlined(cr, c, wdt, 0.55); }
 
 void hat(cairo_t* cr, const PersonLook& p) {
   Rgb dark{0.15, 0.15, 0.18};
@@ -158,11 +151,7 @@ void name_plate(cairo_t* cr, const std::string& label, double cx, double cy, dou
   set(cr, {1, 0.85, 0.3});
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
-  TextStyle st;
-  st.font = Font::title;
-  st.size = h * 0.62;
-  st.fill = {1, 0.95, 0.8};
-  st.max_width = w - 12;
+  TextStyle st = style(Font::title, h * 0.62, {1, 0.95, 0.8}, 0, {0, 0, 0}, w - 12);
   text(cr, label, cx, cy, st);
 }
 

@@ -13,8 +13,12 @@ using Value = std::variant<double, int>;
 // The two effects of the game. Colours are 0..1; blend 770/1 is additive.
 std::map<std::string, Value> preset(const std::string& name) {
   std::map<std::string, Value> common = {
-      {"emitterType", 0},           {"blendFuncSource", 770},       {"blendFuncDestination", 1},
-      {"radialAcceleration", 0.0},  {"radialAccelVariance", 0.0},   {"tangentialAcceleration", 0.0},
+      {"emitterType", 0},
+      {"blendFuncSource", 770},
+      {"blendFuncDestination", 1},
+      {"radialAcceleration", 0.0},
+      {"radialAccelVariance", 0.0},
+      {"tangentialAcceleration", 0.0},
       {"tangentialAccelVariance", 0.0},
   };
   std::map<std::string, Value> p;

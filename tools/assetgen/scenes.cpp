@@ -24,56 +24,191 @@ struct Place {
 // What stands in each room. Hidden objects are drawn over all of it.
 const std::map<std::string, Place>& places() {
   static const std::map<std::string, Place> p = {
-      {"bathroom", {false, {{"tiles", 0, 0, W, 520}, {"mirror", 600, 90, 180, 150}, {"sink", 600, 250, 180, 120},
-                            {"bathtub", 70, 300, 430, 150}, {"towel", 860, 150, 90, 180}, {"rug", 560, 600, 300, 80}}}},
-      {"bedroom", {false, {{"window", 620, 80, 220, 200}, {"bed", 60, 330, 420, 220}, {"frame", 200, 110, 140, 110},
-                           {"wardrobe", 840, 120, 160, 400}, {"lamp", 540, 300, 60, 200}, {"rug", 420, 600, 360, 90}}}},
-      {"garden", {true, {{"fence", 0, 330, W, 130}, {"tree", 60, 60, 260, 420}, {"bush", 700, 360, 260, 140},
-                         {"bush", 330, 400, 220, 110}, {"path", 380, 520, 260, 248}, {"bench", 660, 520, 220, 90}}}},
-      {"kitchen", {false, {{"tiles", 0, 250, W, 200}, {"cupboard", 80, 90, 380, 140}, {"counter", 0, 420, W, 110},
-                           {"window", 560, 90, 220, 160}, {"stove", 600, 420, 200, 110}, {"fridge", 860, 130, 150, 400}}}},
-      {"office", {false, {{"window", 90, 70, 240, 200}, {"bookcase", 740, 90, 240, 430}, {"desk", 280, 380, 420, 160},
-                          {"frame", 420, 110, 160, 120}, {"lamp", 600, 260, 60, 130}, {"rug", 150, 610, 520, 110}}}},
-      {"livingroom", {false, {{"window", 100, 70, 240, 220}, {"sofa", 420, 300, 420, 200}, {"frame", 500, 110, 220, 130},
-                              {"lamp", 880, 260, 70, 280}, {"rug", 300, 590, 520, 120}, {"plant", 60, 330, 110, 220}}}},
-      {"tailor", {false, {{"rack", 60, 120, 400, 340}, {"mannequin", 560, 110, 150, 400}, {"counter", 720, 330, 300, 200},
-                          {"frame", 780, 100, 180, 120}, {"rug", 250, 610, 500, 100}}}},
-      {"lounge", {false, {{"window", 540, 70, 260, 200}, {"sofa", 380, 330, 420, 190}, {"tvstand", 20, 200, 190, 220},
-                          {"lamp", 260, 190, 70, 300}, {"rug", 340, 600, 480, 110}, {"plant", 880, 320, 110, 220}}}},
-      {"laundry", {false, {{"tiles", 0, 0, W, 520}, {"washer", 60, 300, 190, 230}, {"washer", 270, 300, 190, 230},
-                           {"line", 480, 90, 520, 160}, {"basket", 760, 400, 200, 130}, {"shelf", 520, 280, 200, 40}}}},
-      {"workshop", {false, {{"pegboard", 120, 80, 520, 240}, {"bench", 60, 380, 640, 140}, {"crate", 760, 330, 200, 200},
-                            {"window", 780, 70, 200, 160}, {"rug", 300, 620, 400, 90}}}},
-      {"lobby", {false, {{"counter", 300, 320, 440, 200}, {"frame", 420, 90, 200, 130}, {"plant", 60, 300, 120, 240},
-                         {"plant", 860, 300, 120, 240}, {"lamp", 200, 160, 60, 180}, {"rug", 240, 600, 560, 120}}}},
-      {"library", {false, {{"bookcase", 20, 80, 260, 450}, {"bookcase", 744, 80, 260, 450}, {"desk", 340, 380, 340, 150},
-                           {"window", 380, 70, 260, 200}, {"lamp", 560, 260, 60, 130}, {"rug", 300, 610, 420, 100}}}},
-      {"warehouse", {false, {{"shelf", 40, 150, 420, 30}, {"shelf", 40, 300, 420, 30}, {"crate", 520, 330, 220, 200},
-                             {"crate", 760, 250, 230, 280}, {"crate", 560, 170, 150, 160}, {"window", 120, 40, 300, 90}}}},
-      {"range", {false, {{"target", 140, 120, 160, 160}, {"target", 430, 100, 160, 160}, {"target", 720, 120, 160, 160},
-                         {"counter", 0, 400, W, 120}, {"rug", 250, 620, 520, 90}}}},
-      {"station", {false, {{"train", 0, 150, W, 250}, {"bench", 120, 430, 300, 100}, {"clockpost", 720, 120, 120, 400},
-                           {"platform", 0, 520, W, 30}}}},
-      {"street", {true, {{"building", 0, 60, 300, 470}, {"building", 320, 140, 260, 390}, {"building", 600, 40, 420, 490},
-                         {"road", 0, 560, W, 208}, {"lamp", 560, 230, 60, 300}}}},
-      {"shoeshop", {false, {{"shoerack", 40, 100, 380, 420}, {"shoerack", 620, 100, 380, 420}, {"bench", 400, 420, 240, 100},
-                            {"rug", 300, 610, 420, 100}}}},
-      {"store", {false, {{"storeshelf", 20, 90, 320, 440}, {"storeshelf", 680, 90, 320, 440}, {"counter", 360, 360, 300, 170},
-                         {"window", 380, 70, 260, 180}}}},
-      {"study", {false, {{"bookcase", 30, 90, 240, 430}, {"desk", 360, 360, 460, 170}, {"window", 560, 70, 260, 200},
-                         {"frame", 320, 110, 160, 120}, {"basket", 860, 420, 140, 110}, {"rug", 280, 610, 520, 110}}}},
-      {"attic", {false, {{"beams", 0, 0, W, 300}, {"crate", 60, 320, 220, 200}, {"trunk", 700, 380, 280, 150},
-                         {"window", 400, 60, 220, 180}, {"lamp", 320, 200, 60, 150}}}},
-      {"harbour", {true, {{"sea", 0, 330, W, 200}, {"ship", 480, 170, 480, 220}, {"pier", 0, 500, W, 268},
-                          {"crate", 60, 380, 180, 150}, {"bollard", 380, 440, 70, 90}}}},
-      {"lockers", {false, {{"lockers", 40, 80, 500, 450}, {"lockers", 620, 80, 380, 450}, {"bench", 200, 450, 600, 80},
-                           {"rug", 300, 620, 420, 90}}}},
-      {"gym", {false, {{"window", 80, 70, 300, 180}, {"weights", 440, 330, 320, 200}, {"mat", 60, 560, 420, 140},
-                       {"frame", 620, 100, 200, 120}, {"crate", 820, 330, 170, 200}}}},
-      {"cabin", {false, {{"planks", 0, 0, W, 520}, {"porthole", 130, 100, 150, 150}, {"porthole", 740, 100, 150, 150},
-                         {"bed", 360, 330, 400, 200}, {"trunk", 40, 400, 240, 130}, {"lamp", 880, 250, 60, 160}}}},
-      {"deck", {true, {{"sea", 0, 300, W, 160}, {"planks", 0, 450, W, 318}, {"railing", 0, 380, W, 80}, {"mast", 460, 20, 50, 430},
-                       {"crate", 760, 420, 200, 150}, {"bollard", 120, 470, 70, 90}}}},
+      {"bathroom",
+       {false,
+        {{"tiles", 0, 0, W, 520},
+         {"mirror", 600, 90, 180, 150},
+         {"sink", 600, 250, 180, 120},
+         {"bathtub", 70, 300, 430, 150},
+         {"towel", 860, 150, 90, 180},
+         {"rug", 560, 600, 300, 80}}}},
+      {"bedroom",
+       {false,
+        {{"window", 620, 80, 220, 200},
+         {"bed", 60, 330, 420, 220},
+         {"frame", 200, 110, 140, 110},
+         {"wardrobe", 840, 120, 160, 400},
+         {"lamp", 540, 300, 60, 200},
+         {"rug", 420, 600, 360, 90}}}},
+      {"garden",
+       {true,
+        {{"fence", 0, 330, W, 130},
+         {"tree", 60, 60, 260, 420},
+         {"bush", 700, 360, 260, 140},
+         {"bush", 330, 400, 220, 110},
+         {"path", 380, 520, 260, 248},
+         {"bench", 660, 520, 220, 90}}}},
+      {"kitchen",
+       {false,
+        {{"tiles", 0, 250, W, 200},
+         {"cupboard", 80, 90, 380, 140},
+         {"counter", 0, 420, W, 110},
+         {"window", 560, 90, 220, 160},
+         {"stove", 600, 420, 200, 110},
+         {"fridge", 860, 130, 150, 400}}}},
+      {"office",
+       {false,
+        {{"window", 90, 70, 240, 200},
+         {"bookcase", 740, 90, 240, 430},
+         {"desk", 280, 380, 420, 160},
+         {"frame", 420, 110, 160, 120},
+         {"lamp", 600, 260, 60, 130},
+         {"rug", 150, 610, 520, 110}}}},
+      {"livingroom",
+       {false,
+        {{"window", 100, 70, 240, 220},
+         {"sofa", 420, 300, 420, 200},
+         {"frame", 500, 110, 220, 130},
+         {"lamp", 880, 260, 70, 280},
+         {"rug", 300, 590, 520, 120},
+         {"plant", 60, 330, 110, 220}}}},
+      {"tailor",
+       {false,
+        {{"rack", 60, 120, 400, 340},
+         {"mannequin", 560, 110, 150, 400},
+         {"counter", 720, 330, 300, 200},
+         {"frame", 780, 100, 180, 120},
+         {"rug", 250, 610, 500, 100}}}},
+      {"lounge",
+       {false,
+        {{"window", 540, 70, 260, 200},
+         {"sofa", 380, 330, 420, 190},
+         {"tvstand", 20, 200, 190, 220},
+         {"lamp", 260, 190, 70, 300},
+         {"rug", 340, 600, 480, 110},
+         {"plant", 880, 320, 110, 220}}}},
+      {"laundry",
+       {false,
+        {{"tiles", 0, 0, W, 520},
+         {"washer", 60, 300, 190, 230},
+         {"washer", 270, 300, 190, 230},
+         {"line", 480, 90, 520, 160},
+         {"basket", 760, 400, 200, 130},
+         {"shelf", 520, 280, 200, 40}}}},
+      {"workshop",
+       {false,
+        {{"pegboard", 120, 80, 520, 240},
+         {"bench", 60, 380, 640, 140},
+         {"crate", 760, 330, 200, 200},
+         {"window", 780, 70, 200, 160},
+         {"rug", 300, 620, 400, 90}}}},
+      {"lobby",
+       {false,
+        {{"counter", 300, 320, 440, 200},
+         {"frame", 420, 90, 200, 130},
+         {"plant", 60, 300, 120, 240},
+         {"plant", 860, 300, 120, 240},
+         {"lamp", 200, 160, 60, 180},
+         {"rug", 240, 600, 560, 120}}}},
+      {"library",
+       {false,
+        {{"bookcase", 20, 80, 260, 450},
+         {"bookcase", 744, 80, 260, 450},
+         {"desk", 340, 380, 340, 150},
+         {"window", 380, 70, 260, 200},
+         {"lamp", 560, 260, 60, 130},
+         {"rug", 300, 610, 420, 100}}}},
+      {"warehouse",
+       {false,
+        {{"shelf", 40, 150, 420, 30},
+         {"shelf", 40, 300, 420, 30},
+         {"crate", 520, 330, 220, 200},
+         {"crate", 760, 250, 230, 280},
+         {"crate", 560, 170, 150, 160},
+         {"window", 120, 40, 300, 90}}}},
+      {"range",
+       {false,
+        {{"target", 140, 120, 160, 160},
+         {"target", 430, 100, 160, 160},
+         {"target", 720, 120, 160, 160},
+         {"counter", 0, 400, W, 120},
+         {"rug", 250, 620, 520, 90}}}},
+      {"station",
+       {false,
+        {{"train", 0, 150, W, 250},
+         {"bench", 120, 430, 300, 100},
+         {"clockpost", 720, 120, 120, 400},
+         {"platform", 0, 520, W, 30}}}},
+      {"street",
+       {true,
+        {{"building", 0, 60, 300, 470},
+         {"building", 320, 140, 260, 390},
+         {"building", 600, 40, 420, 490},
+         {"road", 0, 560, W, 208},
+         {"lamp", 560, 230, 60, 300}}}},
+      {"shoeshop",
+       {false,
+        {{"shoerack", 40, 100, 380, 420},
+         {"shoerack", 620, 100, 380, 420},
+         {"bench", 400, 420, 240, 100},
+         {"rug", 300, 610, 420, 100}}}},
+      {"store",
+       {false,
+        {{"storeshelf", 20, 90, 320, 440},
+         {"storeshelf", 680, 90, 320, 440},
+         {"counter", 360, 360, 300, 170},
+         {"window", 380, 70, 260, 180}}}},
+      {"study",
+       {false,
+        {{"bookcase", 30, 90, 240, 430},
+         {"desk", 360, 360, 460, 170},
+         {"window", 560, 70, 260, 200},
+         {"frame", 320, 110, 160, 120},
+         {"basket", 860, 420, 140, 110},
+         {"rug", 280, 610, 520, 110}}}},
+      {"attic",
+       {false,
+        {{"beams", 0, 0, W, 300},
+         {"crate", 60, 320, 220, 200},
+         {"trunk", 700, 380, 280, 150},
+         {"window", 400, 60, 220, 180},
+         {"lamp", 320, 200, 60, 150}}}},
+      {"harbour",
+       {true,
+        {{"sea", 0, 330, W, 200},
+         {"ship", 480, 170, 480, 220},
+         {"pier", 0, 500, W, 268},
+         {"crate", 60, 380, 180, 150},
+         {"bollard", 380, 440, 70, 90}}}},
+      {"lockers",
+       {false,
+        {{"lockers", 40, 80, 500, 450},
+         {"lockers", 620, 80, 380, 450},
+         {"bench", 200, 450, 600, 80},
+         {"rug", 300, 620, 420, 90}}}},
+      {"gym",
+       {false,
+        {{"window", 80, 70, 300, 180},
+         {"weights", 440, 330, 320, 200},
+         {"mat", 60, 560, 420, 140},
+         {"frame", 620, 100, 200, 120},
+         {"crate", 820, 330, 170, 200}}}},
+      {"cabin",
+       {false,
+        {{"planks", 0, 0, W, 520},
+         {"porthole", 130, 100, 150, 150},
+         {"porthole", 740, 100, 150, 150},
+         {"bed", 360, 330, 400, 200},
+         {"trunk", 40, 400, 240, 130},
+         {"lamp", 880, 250, 60, 160}}}},
+      {"deck",
+       {true,
+        {{"sea", 0, 300, W, 160},
+         {"planks", 0, 450, W, 318},
+         {"railing", 0, 380, W, 80},
+         {"mast", 460, 20, 50, 430},
+         {"crate", 760, 420, 200, 150},
+         {"bollard", 120, 470, 70, 90}}}},
   };
   return p;
 }
@@ -396,13 +531,7 @@ void draw_item(cairo_t* cr, const Item& it, Rgb wall, Rgb floor, Rng& rng) {
 }
 
 void ribbon(cairo_t* cr, const std::string& title, double cx, double cy, double max_w, Rgb col) {
-  TextStyle st;
-  st.font = Font::title;
-  st.size = 30;
-  st.fill = {1, 0.95, 0.7};
-  st.outline = 4;
-  st.outline_colour = {0.15, 0.08, 0.02};
-  st.max_width = max_w - 40;
+  TextStyle st = style(Font::title, 30, {1, 0.95, 0.7}, 4, {0.15, 0.08, 0.02}, max_w - 40);
   double tw = measure(cr, title, st);
   rounded_rect(cr, cx - tw / 2 - 24, cy - 22, tw + 48, 44, 20);
   set(cr, darker(col, 0.5), 0.8);
@@ -479,8 +608,8 @@ void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const
 namespace {
 
 void room(Ctx& c) {
-  draw_room(c.cr, c.look().get("place"), c.colour("wall", "#90a4ae"), c.colour("floor", "#6d4c41"), c.look().get("title"),
-            c.rng);
+  draw_room(c.cr, c.look().get("place"), c.colour("wall", "#90a4ae"), c.colour("floor", "#6d4c41"),
+            c.look().get("title"), c.rng);
 }
 
 void screen(Ctx& c) {
@@ -537,9 +666,7 @@ void screen(Ctx& c) {
       cairo_rectangle(cr, 0, y, c.w, 3);
       set(cr, {1, 1, 1}, 0.35);
       cairo_fill(cr);
-      TextStyle st;
-      st.size = 16;
-      st.fill = {1, 1, 1};
+      TextStyle st = style(Font::bold, 16, {1, 1, 1});
       text(cr, std::to_string(200 - i * 10), 26, y - 12, st);
       text(cr, std::to_string(200 - i * 10), c.w - 26, y - 12, st);
     }
@@ -548,11 +675,7 @@ void screen(Ctx& c) {
   if (!title.empty()) ribbon(cr, title, c.w / 2, 40, 700, top);
   std::string sub = c.look().get("subtitle");
   if (!sub.empty()) {
-    TextStyle st;
-    st.font = Font::title;
-    st.size = 30;
-    st.fill = {1, 0.9, 0.6};
-    st.outline = 3;
+    TextStyle st = style(Font::title, 30, {1, 0.9, 0.6}, 3);
     text(cr, sub, c.w / 2, 90, st);
   }
 }
@@ -595,16 +718,7 @@ void board(Ctx& c) {
       cairo_restore(cr);
     }
   } else if (pattern == "grid") {
-    for (double x = 0; x < c.w; x += 32) {
-      cairo_rectangle(cr, x, 0, 1, c.h);
-      set(cr, {0.3, 0.9, 1}, 0.15);
-      cairo_fill(cr);
-    }
-    for (double y = 0; y < c.h; y += 32) {
-      cairo_rectangle(cr, 0, y, c.w, 1);
-      set(cr, {0.3, 0.9, 1}, 0.15);
-      cairo_fill(cr);
-    }
+    grid(cr, c.w, c.h, 32, {0.3, 0.9, 1}, 0.15);
   } else if (pattern == "desk") {
     for (double y = 0; y < c.h; y += 64) {
       cairo_rectangle(cr, 0, y, c.w, 62);
@@ -668,7 +782,7 @@ void overlay(Ctx& c) {
       const char* colour;
     };
     const Odd odds[] = {{"bottle", 880, 330, 60, "#26a69a"}, {"perfume", 930, 340, 50, "#ec407a"},
-                        {"cup", 620, 220, 50, "#ffffff"},   {"vase", 960, 460, 60, "#7e57c2"},
+                        {"cup", 620, 220, 50, "#ffffff"},    {"vase", 960, 460, 60, "#7e57c2"},
                         {"flower", 950, 400, 50, "#ff7043"}, {"bottle", 470, 600, 50, "#ffca28"},
                         {"ball", 160, 640, 50, "#29b6f6"},   {"book", 700, 640, 50, "#8d6e63"}};
     for (const Odd& o : odds) draw_icon(cr, o.icon, o.x - o.s / 2, o.y - o.s / 2, o.s, o.s, hex(o.colour));
@@ -715,21 +829,11 @@ void slot(Ctx& c) {
     rounded_rect(cr, 14, 10, 90, 40, 8);
     set(cr, {0.85, 0.7, 0.4});
     cairo_fill(cr);
-    rounded_rect(cr, 6, 26, c.w - 12, c.h - 32, 12);
-    fill_vertical(cr, 26, c.h, {0.98, 0.86, 0.55}, {0.85, 0.68, 0.35});
-    rounded_rect(cr, 6, 26, c.w - 12, c.h - 32, 12);
-    set(cr, {0.5, 0.35, 0.15});
-    cairo_set_line_width(cr, 3);
-    cairo_stroke(cr);
+    gradient_box(cr, 6, 26, c.w - 12, c.h - 32, 12, {0.98, 0.86, 0.55}, {0.85, 0.68, 0.35}, {0.5, 0.35, 0.15}, 3);
     rounded_rect(cr, 20, 44, c.w - 40, 50, 8);
     set(cr, col);
     cairo_fill(cr);
-    TextStyle st;
-    st.font = Font::title;
-    st.size = 36;
-    st.fill = {1, 1, 1};
-    st.outline = 3;
-    st.outline_colour = darker(col, 0.6);
+    TextStyle st = style(Font::title, 36, {1, 1, 1}, 3, darker(col, 0.6));
     text(cr, "CASE " + std::to_string(number), c.w / 2, 69, st);
     draw_icon(cr, "magnifier", c.w - 84, c.h - 80, 64, 64, {0.4, 0.3, 0.2});
     draw_icon(cr, "fingerprint", 26, c.h - 76, 48, 60, {0.4, 0.3, 0.2});
@@ -747,12 +851,7 @@ void slot(Ctx& c) {
   Rng rng(c.look().get("place"));
   draw_room(cr, c.look().get("place"), lighter(col, 0.5), darker(col, 0.2), "", rng);
   cairo_restore(cr);
-  TextStyle st;
-  st.font = Font::title;
-  st.size = 34;
-  st.fill = {1, 1, 1};
-  st.outline = 4;
-  st.outline_colour = darker(col, 0.6);
+  TextStyle st = style(Font::title, 34, {1, 1, 1}, 4, darker(col, 0.6));
   text(cr, "SCENE " + std::to_string(number), c.w / 2, c.h / 2, st);
 }
 

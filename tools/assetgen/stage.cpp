@@ -12,11 +12,7 @@ namespace assetgen {
 namespace {
 
 void word_plate(cairo_t* cr, const std::string& word, double cx, double cy, double max_w, double h, Rgb col) {
-  TextStyle st;
-  st.font = Font::bold;
-  st.size = h * 0.78;
-  st.fill = {1, 1, 1};
-  st.max_width = max_w - 6;
+  TextStyle st = style(Font::bold, h * 0.78, {1, 1, 1}, 0, {0, 0, 0}, max_w - 6);
   double tw = measure(cr, word, st);
   double pw = std::min(max_w, tw + h * 0.8);
   rounded_rect(cr, cx - pw / 2, cy - h / 2, pw, h, h / 2);
@@ -68,11 +64,7 @@ void panelpic(Ctx& c) {
   cairo_stroke(cr);
   double is = c.h - 10;
   draw_icon(cr, c.look().get("icon"), 6, 5, is, is, col);
-  TextStyle st;
-  st.font = Font::bold;
-  st.size = std::min(20.0, c.h * 0.36);
-  st.fill = darker(col, 0.55);
-  st.max_width = c.w - is - 18;
+  TextStyle st = style(Font::bold, std::min(20.0, c.h * 0.36), darker(col, 0.55), 0, {0, 0, 0}, c.w - is - 18);
   text(cr, c.look().get("word"), (is + 10 + c.w - 4) / 2, c.h / 2, st);
 }
 
@@ -117,11 +109,7 @@ void handwriting(cairo_t* cr, const std::vector<std::string>& lines, double x0, 
     cairo_rectangle(cr, x0, y + lh * 0.32, x1 - x0, 1.5);
     set(cr, {0.55, 0.7, 0.9}, 0.7);
     cairo_fill(cr);
-    TextStyle st;
-    st.font = Font::marker;
-    st.size = lh * 0.62;
-    st.fill = {0.1, 0.15, 0.45};
-    st.max_width = x1 - x0 - 10;
+    TextStyle st = style(Font::marker, lh * 0.62, {0.1, 0.15, 0.45}, 0, {0, 0, 0}, x1 - x0 - 10);
     text(cr, lines[i], (x0 + x1) / 2, y, st);
   }
 }
@@ -129,7 +117,8 @@ void handwriting(cairo_t* cr, const std::vector<std::string>& lines, double x0, 
 // The pictures that the pieces are cut from, drawn in design coordinates
 // (y up) through the current transform; `label` writes upright text at a
 // design point.
-void draw_art(cairo_t* cr, const std::string& art, const std::function<void(const std::string&, double, double, double)>& label) {
+void draw_art(cairo_t* cr, const std::string& art,
+              const std::function<void(const std::string&, double, double, double)>& label) {
   auto poly = [&](std::initializer_list<std::pair<double, double>> pts) {
     bool first = true;
     for (auto [x, y] : pts) {
@@ -141,17 +130,21 @@ void draw_art(cairo_t* cr, const std::string& art, const std::function<void(cons
     }
     cairo_close_path(cr);
   };
-  auto fill = [&](Rgb c) {
-    set(cr, c);
-    cairo_fill_preserve(cr);
-    set(cr, darker(c, 0.5));
-    cairo_set_line_width(cr, 4);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_stroke(cr);
-  };
+  auto fill = [&](Rgb c) { fill_outlined(cr, c, 4); };
   if (art == "tshirt") {
-    poly({{395, 110}, {625, 110}, {625, 430}, {690, 400}, {720, 455}, {625, 512}, {560, 514}, {512, 490}, {464, 514},
-          {395, 512}, {300, 455}, {330, 400}, {395, 430}});
+    poly({{395, 110},
+          {625, 110},
+          {625, 430},
+          {690, 400},
+          {720, 455},
+          {625, 512},
+          {560, 514},
+          {512, 490},
+          {464, 514},
+          {395, 512},
+          {300, 455},
+          {330, 400},
+          {395, 430}});
     fill(hex("#42a5f5"));
     cairo_rectangle(cr, 395, 300, 230, 26);
     set(cr, {1, 1, 1}, 0.85);
@@ -161,8 +154,17 @@ void draw_art(cairo_t* cr, const std::string& art, const std::function<void(cons
     cairo_fill(cr);
     label("V.C.", 510, 420, 40);
   } else if (art == "pants") {
-    poly({{380, 600}, {575, 600}, {575, 492}, {620, 380}, {620, 165}, {500, 165}, {478, 380}, {440, 115}, {335, 115},
-          {340, 380}, {380, 482}});
+    poly({{380, 600},
+          {575, 600},
+          {575, 492},
+          {620, 380},
+          {620, 165},
+          {500, 165},
+          {478, 380},
+          {440, 115},
+          {335, 115},
+          {340, 380},
+          {380, 482}});
     fill(hex("#5c6bc0"));
     cairo_rectangle(cr, 380, 572, 195, 28);
     set(cr, hex("#3e2723"));
@@ -232,9 +234,10 @@ void piece(Ctx& c) {
     set(cr, art == "note" ? Rgb{1, 0.98, 0.85} : Rgb{0.95, 0.97, 1});
     cairo_fill(cr);
     std::vector<std::string> lines =
-        art == "note" ? std::vector<std::string>{"Meet me at", "the old pier", "at nine. Bring", "the bullets. - O.K."}
-                      : std::vector<std::string>{"Dear Bert,", "the scissors are", "in the laundry.", "Burn this note!"};
-    handwriting(cr, lines, bx + 24, by + 10, bx + bw - 24, by + bh - 10);
+        art == "note"
+            ? std::vector<std::string>{"Meet me at", "the old pier", "at nine. Bring", "the bullets. - O.K."}
+            : std::vector<std::string>{"Dear Bert,", "the scissors are", "in the laundry.", "Burn this note!"};
+    handwriting(cr, lines, bx + bw * 0.12, by + 10, bx + bw * 0.88, by + bh - 10);
   } else {
     cairo_save(cr);
     cairo_translate(cr, -me.x0, me.y1);  // design space, y up
@@ -244,11 +247,7 @@ void piece(Ctx& c) {
       cairo_user_to_device(cr, &ux, &uy);
       cairo_save(cr);
       cairo_identity_matrix(cr);
-      TextStyle st;
-      st.font = Font::title;
-      st.size = size;
-      st.fill = {1, 1, 0.85};
-      st.outline = 3;
+      TextStyle st = style(Font::title, size, {1, 1, 0.85}, 3);
       text(cr, s, ux, uy, st);
       cairo_restore(cr);
     };
@@ -404,16 +403,10 @@ void barcode(Ctx& c) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    TextStyle st;
-    st.font = Font::title;
-    st.size = 44;
-    st.fill = {0.85, 0.2, 0.2};
+    TextStyle st = style(Font::title, 44, {0.85, 0.2, 0.2});
     text(cr, "?", gx, c.h / 2, st);
   }
-  TextStyle st;
-  st.font = Font::regular;
-  st.size = 16;
-  st.fill = {0.1, 0.1, 0.1};
+  TextStyle st = style(Font::regular, 16, {0.1, 0.1, 0.1});
   text(cr, "EVIDENCE  " + c.look().get("seed"), c.w / 2, c.h - 14, st);
 }
 
@@ -427,11 +420,7 @@ void code_card(Ctx& c, Rgb border, bool tick) {
   cairo_stroke(cr);
   Rng rng(c.look().get("code"));
   bars(cr, rng, 12, c.w - 12, 10, c.h * 0.55);
-  TextStyle st;
-  st.font = Font::bold;
-  st.size = c.h * 0.3;
-  st.fill = {0.1, 0.1, 0.1};
-  st.max_width = c.w - 16;
+  TextStyle st = style(Font::bold, c.h * 0.3, {0.1, 0.1, 0.1}, 0, {0, 0, 0}, c.w - 16);
   text(cr, c.look().get("code"), c.w / 2, c.h * 0.77, st);
   if (tick) {
     ellipse(cr, c.w - 16, 16, 11, 11);
@@ -471,10 +460,7 @@ void scanner(Ctx& c) {
   ellipse(cr, c.w * 0.28, 26, 8, 8);
   set(cr, {1, 0.2, 0.2});
   cairo_fill(cr);
-  TextStyle st;
-  st.font = Font::bold;
-  st.size = 20;
-  st.fill = {0.6, 0.95, 1};
+  TextStyle st = style(Font::bold, 20, {0.6, 0.95, 1});
   text(cr, "SCANNER", c.w / 2 + 14, 26, st);
 }
 
@@ -502,25 +488,13 @@ void backpanel(Ctx& c) {
   cairo_save(cr);
   rounded_rect(cr, 4, 4, c.w - 8, c.h - 8, 22);
   cairo_clip(cr);
-  for (double x = 0; x < c.w; x += 28) {
-    cairo_rectangle(cr, x, 0, 1, c.h);
-    set(cr, {0.3, 0.9, 1}, 0.15);
-    cairo_fill(cr);
-  }
-  for (double y = 0; y < c.h; y += 28) {
-    cairo_rectangle(cr, 0, y, c.w, 1);
-    set(cr, {0.3, 0.9, 1}, 0.15);
-    cairo_fill(cr);
-  }
+  grid(cr, c.w, c.h, 28, {0.3, 0.9, 1}, 0.15);
   cairo_restore(cr);
   rounded_rect(cr, 4, 4, c.w - 8, c.h - 8, 22);
   set(cr, {0.3, 0.9, 1}, 0.8);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  TextStyle st;
-  st.font = Font::title;
-  st.size = 28;
-  st.fill = {0.6, 0.95, 1};
+  TextStyle st = style(Font::title, 28, {0.6, 0.95, 1});
   text(cr, "EVIDENCE SCAN", 130, c.h - 26, st);
 }
 
@@ -642,10 +616,7 @@ void frames(Ctx& c) {
     } else {  // the news
       set(cr, {0.2, 0.4, 0.8});
       cairo_fill(cr);
-      TextStyle st;
-      st.font = Font::bold;
-      st.size = 16;
-      st.fill = {1, 1, 1};
+      TextStyle st = style(Font::bold, 16, {1, 1, 1});
       text(cr, "NEWS", c.w / 2, c.h / 2 - 10, st);
     }
     cairo_rectangle(cr, c.w * 0.3, c.h - 16, c.w * 0.4, 14);

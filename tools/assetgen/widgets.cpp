@@ -124,11 +124,7 @@ void button(Ctx& c) {
   cairo_set_source_rgba(cr, 1, 1, 1, 0.25);
   cairo_fill(cr);
 
-  TextStyle st;
-  st.font = Font::title;
-  st.fill = {1, 1, 1};
-  st.outline = 3.5;
-  st.outline_colour = darker(col, 0.6);
+  TextStyle st = style(Font::title, 20, {1, 1, 1}, 3.5, darker(col, 0.6));
   if (circle) {
     bool has_glyph = icon != "none";
     if (has_glyph) glyph(cr, icon, c.w / 2, c.h * (label.empty() ? 0.5 : 0.4), c.w * 0.38, {1, 1, 1});
@@ -153,12 +149,7 @@ void panel(Ctx& c) {
   bool tray = c.look().get("tray") == "yes";
   double m = 10;
   shadow_box(cr, m, m, c.w - 2 * m, c.h - 2 * m, 24, 10);
-  rounded_rect(cr, m, m, c.w - 2 * m, c.h - 2 * m, 24);
-  fill_vertical(cr, m, c.h - m, lighter(col, 0.2), darker(col, 0.35));
-  rounded_rect(cr, m, m, c.w - 2 * m, c.h - 2 * m, 24);
-  set(cr, {1, 0.82, 0.3});
-  cairo_set_line_width(cr, 6);
-  cairo_stroke(cr);
+  gradient_box(cr, m, m, c.w - 2 * m, c.h - 2 * m, 24, lighter(col, 0.2), darker(col, 0.35), {1, 0.82, 0.3}, 6);
   rounded_rect(cr, m + 9, m + 9, c.w - 2 * m - 18, c.h - 2 * m - 18, 18);
   cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
   cairo_set_line_width(cr, 2);
@@ -168,13 +159,7 @@ void panel(Ctx& c) {
   rounded_rect(cr, c.w * 0.1, ty - 24, c.w * 0.8, 48, 20);
   set(cr, darker(col, 0.45), 0.85);
   cairo_fill(cr);
-  TextStyle title;
-  title.font = Font::title;
-  title.size = 34;
-  title.fill = {1, 0.9, 0.45};
-  title.outline = 4;
-  title.outline_colour = {0.2, 0.1, 0.05};
-  title.max_width = c.w * 0.74;
+  TextStyle title = style(Font::title, 34, {1, 0.9, 0.45}, 4, {0.2, 0.1, 0.05}, c.w * 0.74);
   text(cr, c.look().get("title"), c.w / 2, ty, title);
 
   double body_top = ty + 34, body_bottom = tray ? c.h * 0.6 : c.h - 30;
@@ -197,13 +182,7 @@ void panel(Ctx& c) {
   if (lines.empty()) return;
   double avail = body_bottom - body_top;
   double lh = std::min(34.0, avail / static_cast<double>(lines.size()));
-  TextStyle body;
-  body.font = Font::bold;
-  body.size = lh * 0.62;
-  body.fill = {1, 1, 1};
-  body.outline = 2;
-  body.outline_colour = darker(col, 0.6);
-  body.max_width = c.w - text_left - 30;
+  TextStyle body = style(Font::bold, lh * 0.62, {1, 1, 1}, 2, darker(col, 0.6), c.w - text_left - 30);
   double y = (body_top + body_bottom) / 2 - lh * static_cast<double>(lines.size() - 1) / 2;
   for (auto& l : lines) {
     text(cr, l, (text_left + c.w - 30) / 2, y, body);
@@ -220,12 +199,9 @@ Font font_named(const std::string& s) {
 
 void label(Ctx& c) {
   std::string sub = c.look().get("sub");
-  TextStyle st;
-  st.font = font_named(c.look().get("font", "title"));
-  st.fill = c.colour("colour", "#ffffff");
-  st.outline = c.look().has("outline") ? std::max(3.0, c.h * 0.06) : 0;
-  st.outline_colour = c.colour("outline", "#000000");
-  st.max_width = c.w - 20;
+  TextStyle st =
+      style(font_named(c.look().get("font", "title")), 20, c.colour("colour", "#ffffff"),
+            c.look().has("outline") ? std::max(3.0, c.h * 0.06) : 0, c.colour("outline", "#000000"), c.w - 20);
   if (sub.empty()) {
     st.size = c.h * 0.6;
     text(c.cr, c.look().get("text"), c.w / 2, c.h / 2, st);
@@ -241,17 +217,8 @@ void label(Ctx& c) {
 
 void caption(Ctx& c) {
   Rgb col = c.colour("colour", "#37474f");
-  rounded_rect(c.cr, 2, 2, c.w - 4, c.h - 4, (c.h - 4) / 2);
-  fill_vertical(c.cr, 0, c.h, lighter(col, 0.15), darker(col, 0.3));
-  rounded_rect(c.cr, 2, 2, c.w - 4, c.h - 4, (c.h - 4) / 2);
-  set(c.cr, {1, 1, 1}, 0.7);
-  cairo_set_line_width(c.cr, 2);
-  cairo_stroke(c.cr);
-  TextStyle st;
-  st.font = Font::title;
-  st.size = c.h * 0.56;
-  st.fill = {1, 1, 1};
-  st.max_width = c.w - 24;
+  gradient_box(c.cr, 2, 2, c.w - 4, c.h - 4, (c.h - 4) / 2, lighter(col, 0.15), darker(col, 0.3), {0.9, 0.9, 0.9}, 2);
+  TextStyle st = style(Font::title, c.h * 0.56, {1, 1, 1}, 0, {0, 0, 0}, c.w - 24);
   text(c.cr, c.look().get("text"), c.w / 2, c.h / 2, st);
 }
 
@@ -280,11 +247,7 @@ void lock(Ctx& c) {
   cairo_stroke(cr);
   double s = c.h * 0.5;
   draw_icon(cr, "padlock", c.w / 2 - s / 2, c.h * 0.12, s, s, {1, 0.75, 0.1});
-  TextStyle st;
-  st.font = Font::title;
-  st.size = c.h * 0.17;
-  st.fill = {1, 1, 1};
-  st.outline = 3;
+  TextStyle st = style(Font::title, c.h * 0.17, {1, 1, 1}, 3);
   text(cr, "LOCKED", c.w / 2, c.h * 0.74, st);
 }
 
@@ -293,12 +256,7 @@ void strip(Ctx& c) {
   Rgb col = c.colour("colour", "#3e2723");
   std::string kind = c.look().get("kind");
   if (kind == "lineup") {
-    rounded_rect(cr, 4, 4, c.w - 8, c.h - 8, 26);
-    fill_vertical(cr, 0, c.h, lighter(col, 0.2), darker(col, 0.4));
-    rounded_rect(cr, 4, 4, c.w - 8, c.h - 8, 26);
-    set(cr, {1, 0.82, 0.3});
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
+    gradient_box(cr, 4, 4, c.w - 8, c.h - 8, 26, lighter(col, 0.2), darker(col, 0.4), {1, 0.82, 0.3}, 5);
     // frames under the four evidence pictures (design x 230, 400, 630, 812; y 120)
     for (double ex : {230.0, 400.0, 630.0, 812.0}) {
       double x = ex - (512 - c.w / 2);
@@ -367,12 +325,7 @@ void hint(Ctx& c) {
       cairo_fill(cr);
       break;
     default: {  // the word under the count
-      TextStyle st;
-      st.font = Font::bold;
-      st.size = r * 0.3;
-      st.fill = {1, 1, 1};
-      st.outline = 2;
-      st.outline_colour = {0.5, 0.2, 0};
+      TextStyle st = style(Font::bold, r * 0.3, {1, 1, 1}, 2, {0.5, 0.2, 0});
       text(cr, "HINT", cx, cy + r * 0.76, st);
     }
   }
@@ -460,12 +413,7 @@ void mark(Ctx& c) {
 
 void plate(Ctx& c) {
   Rgb col = c.colour("colour", "#ffe082");
-  rounded_rect(c.cr, 3, 3, c.w - 6, c.h - 6, 14);
-  fill_vertical(c.cr, 0, c.h, lighter(col, 0.3), darker(col, 0.1));
-  rounded_rect(c.cr, 3, 3, c.w - 6, c.h - 6, 14);
-  set(c.cr, darker(col, 0.6));
-  cairo_set_line_width(c.cr, 4);
-  cairo_stroke(c.cr);
+  gradient_box(c.cr, 3, 3, c.w - 6, c.h - 6, 14, lighter(col, 0.3), darker(col, 0.1), darker(col, 0.6), 4);
 }
 
 // A hanging board with a name on it.
@@ -477,21 +425,11 @@ void sign(Ctx& c) {
     set(cr, {0.3, 0.3, 0.3});
     cairo_fill(cr);
   }
-  rounded_rect(cr, 6, 26, c.w - 12, c.h - 32, 16);
-  fill_vertical(cr, 26, c.h, {0.7, 0.5, 0.3}, {0.45, 0.3, 0.15});
-  rounded_rect(cr, 6, 26, c.w - 12, c.h - 32, 16);
-  set(cr, {0.3, 0.18, 0.08});
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  gradient_box(cr, 6, 26, c.w - 12, c.h - 32, 16, {0.7, 0.5, 0.3}, {0.45, 0.3, 0.15}, {0.3, 0.18, 0.08}, 5);
   rounded_rect(cr, 22, 42, c.w - 44, c.h - 64, 10);
   set(cr, col);
   cairo_fill(cr);
-  TextStyle st;
-  st.font = Font::title;
-  st.fill = {1, 0.95, 0.7};
-  st.outline = 4;
-  st.outline_colour = darker(col, 0.6);
-  st.max_width = c.w - 70;
+  TextStyle st = style(Font::title, 20, {1, 0.95, 0.7}, 4, darker(col, 0.6), c.w - 70);
   std::string sub = c.look().get("sub");
   st.size = c.h * 0.24;
   text(cr, c.look().get("text"), c.w / 2, sub.empty() ? c.h * 0.58 : c.h * 0.5, st);

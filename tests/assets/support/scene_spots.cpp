@@ -8,8 +8,7 @@ namespace asset_fixture {
 const std::vector<SceneSpots>& scene_spots() {
   static const std::vector<SceneSpots> table = {
       {"level_1",
-       {{
-         {"BG_01_Hidden_Object_01.png", 750, 372, "BG_01_Panle_Objects (1).png"},
+       {{{"BG_01_Hidden_Object_01.png", 750, 372, "BG_01_Panle_Objects (1).png"},
          {"BG_01_Hidden_Object_02.png", 660, 218, "BG_01_Panle_Objects (2).png"},
          {"BG_01_Hidden_Object_03.png", 355, 385, "BG_01_Panle_Objects (3).png"},
          {"BG_01_Hidden_Object_04.png", 35, 543, "BG_01_Panle_Objects (4).png"},
@@ -18,13 +17,11 @@ const std::vector<SceneSpots>& scene_spots() {
          {"BG_01_Hidden_Object_07.png", 562, 519, "BG_01_Panle_Objects (7).png"},
          {"BG_01_Hidden_Object_08.png", 830, 299, "BG_01_Panle_Objects (8).png"},
          {"BG_01_Hidden_Object_09.png", 778, 583, "BG_01_Panle_Objects (9).png"},
-         {"Full_Body.png", 247, 430, "Full_Body.png"}
-       }},
+         {"Full_Body.png", 247, 430, "Full_Body.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}},
        0.2f},
       {"case2_level_1",
-       {{
-         {"Case_02_BG_01_Hiden_objects_01.png", 209, 646, "Case_02_BG_01_Panle_Objects_01.png"},
+       {{{"Case_02_BG_01_Hiden_objects_01.png", 209, 646, "Case_02_BG_01_Panle_Objects_01.png"},
          {"Case_02_BG_01_Hiden_objects_02.png", 880, 213, "Case_02_BG_01_Panle_Objects_02.png"},
          {"Case_02_BG_01_Hiden_objects_03.png", 95, 630, "Case_02_BG_01_Panle_Objects_03.png"},
          {"Case_02_BG_01_Hiden_objects_04.png", 230, 230, "Case_02_BG_01_Panle_Objects_04.png"},
@@ -33,12 +30,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_02_BG_01_Hiden_objects_07.png", 371, 352, "Case_02_BG_01_Panle_Objects_07.png"},
          {"Case_02_BG_01_Hiden_objects_08.png", 393, 446, "Case_02_BG_01_Panle_Objects_08.png"},
          {"Case_02_BG_01_Hiden_objects_09.png", 104, 102, "Case_02_BG_01_Panle_Objects_09.png"},
-         {"Case_02_BG_01_Half_Body.png", 589, 271, "Case_02_BG_01_Panle_Body.png"}
-       }},
+         {"Case_02_BG_01_Half_Body.png", 589, 271, "Case_02_BG_01_Panle_Body.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"case3_level_1",
-       {{
-         {"Case_03_BG_01_Hiden_objects_01.png", 134, 402, "Case_03_BG_01_Panle_Objects_01.png"},
+       {{{"Case_03_BG_01_Hiden_objects_01.png", 134, 402, "Case_03_BG_01_Panle_Objects_01.png"},
          {"Case_03_BG_01_Hiden_objects_02.png", 412, 457, "Case_03_BG_01_Panle_Objects_02.png"},
          {"Case_03_BG_01_Hiden_objects_03.png", 273, 559, "Case_03_BG_01_Panle_Objects_03.png"},
          {"Case_03_BG_01_Hiden_objects_04.png", 511, 312, "Case_03_BG_01_Panle_Objects_04.png"},
@@ -47,12 +42,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_03_BG_01_Hiden_objects_07.png", 928, 357, "Case_03_BG_01_Panle_Objects_07.png"},
          {"Case_03_BG_01_Hiden_objects_08.png", 912, 164, "Case_03_BG_01_Panle_Objects_08.png"},
          {"Case_03_BG_01_Hiden_objects_09.png", 475, 618, "Case_03_BG_01_Panle_Objects_09.png"},
-         {"Case_03_BG_01_Hiden_objects_10.png", 379, 345, "Case_03_BG_01_Panle_Objects_10.png"}
-       }},
+         {"Case_03_BG_01_Hiden_objects_10.png", 379, 345, "Case_03_BG_01_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"case4_level_1",
-       {{
-         {"Case_04_BG_01_Hiden_objects_01.png", 170, 495, "Case_04_BG_01_Panle_Objects_01.png"},
+       {{{"Case_04_BG_01_Hiden_objects_01.png", 170, 495, "Case_04_BG_01_Panle_Objects_01.png"},
          {"Case_04_BG_01_Hiden_objects_02.png", 231, 388, "Case_04_BG_01_Panle_Objects_02.png"},
          {"Case_04_BG_01_Hiden_objects_03.png", 677, 443, "Case_04_BG_01_Panle_Objects_03.png"},
          {"Case_04_BG_01_Hiden_objects_04.png", 922, 270, "Case_04_BG_01_Panle_Objects_04.png"},
@@ -61,12 +54,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_04_BG_01_Hiden_objects_07.png", 327, 428, "Case_04_BG_01_Panle_Objects_07.png"},
          {"Case_04_BG_01_Hiden_objects_08.png", 859, 88, "Case_04_BG_01_Panle_Objects_08.png"},
          {"Case_04_BG_01_Hiden_objects_09.png", 991, 173, "Case_04_BG_01_Panle_Objects_09.png"},
-         {"Case_04_BG_01_Hiden_objects_10.png", 367, 190, "Case_04_BG_01_Panle_Objects_10.png"}
-       }},
+         {"Case_04_BG_01_Hiden_objects_10.png", 367, 190, "Case_04_BG_01_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"case5_level_1",
-       {{
-         {"Case_05_BG_01_Hiden_objects_01.png", 361, 436, "Case_05_BG_01_Panle_Objects_01.png"},
+       {{{"Case_05_BG_01_Hiden_objects_01.png", 361, 436, "Case_05_BG_01_Panle_Objects_01.png"},
          {"Case_05_BG_01_Hiden_objects_02.png", 580, 445, "Case_05_BG_01_Panle_Objects_02.png"},
          {"Case_05_BG_01_Hiden_objects_03.png", 123, 133, "Case_05_BG_01_Panle_Objects_03.png"},
          {"Case_05_BG_01_Hiden_objects_04.png", 102, 354, "Case_05_BG_01_Panle_Objects_04.png"},
@@ -75,12 +66,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_05_BG_01_Hiden_objects_07.png", 990, 269, "Case_05_BG_01_Panle_Objects_07.png"},
          {"Case_05_BG_01_Hiden_objects_08.png", 147, 535, "Case_05_BG_01_Panle_Objects_08.png"},
          {"Case_05_BG_01_Hiden_objects_09.png", 345, 120, "Case_05_BG_01_Panle_Objects_09.png"},
-         {"Case_05_BG_01_Hiden_objects_10.png", 438, 456, "Case_05_BG_01_Panle_Objects_10.png"}
-       }},
+         {"Case_05_BG_01_Hiden_objects_10.png", 438, 456, "Case_05_BG_01_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"level1_2",
-       {{
-         {"BG_022_Hidden_Object_01.png", 529, 303, "BG_022_Panle_Objects (1).png"},
+       {{{"BG_022_Hidden_Object_01.png", 529, 303, "BG_022_Panle_Objects (1).png"},
          {"BG_022_Hidden_Object_02.png", 40, 157, "BG_022_Panle_Objects (2).png"},
          {"BG_022_Hidden_Object_03.png", 754, 496, "BG_022_Panle_Objects (3).png"},
          {"BG_022_Hidden_Object_04.png", 496, 229, "BG_022_Panle_Objects (4).png"},
@@ -89,12 +78,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"BG_022_Hidden_Object_07.png", 184, 503, "BG_022_Panle_Objects (7).png"},
          {"BG_022_Hidden_Object_08.png", 779, 184, "BG_022_Panle_Objects (8).png"},
          {"BG_022_Hidden_Object_09.png", 767, 618, "BG_022_Panle_Objects (9).png"},
-         {"BG_022_Panle_Objects (10).png", 333, 610, "BG_022_Panle_Objects (10).png"}
-       }},
+         {"BG_022_Panle_Objects (10).png", 333, 610, "BG_022_Panle_Objects (10).png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case2_level_2",
-       {{
-         {"BG_04_Hidden_Object_01.png", 287, 250, "BG_04_Panle_Objects (1).png"},
+       {{{"BG_04_Hidden_Object_01.png", 287, 250, "BG_04_Panle_Objects (1).png"},
          {"BG_04_Hidden_Object_02.png", 783, 111, "BG_04_Panle_Objects (2).png"},
          {"BG_04_Hidden_Object_03.png", 1000, 213, "BG_04_Panle_Objects (3).png"},
          {"BG_04_Hidden_Object_04.png", 254, 609, "BG_04_Panle_Objects (4).png"},
@@ -103,12 +90,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"BG_04_Hidden_Object_07.png", 517, 571, "BG_04_Panle_Objects (7).png"},
          {"BG_04_Hidden_Object_08.png", 170, 188, "BG_04_Panle_Objects (8).png"},
          {"BG_04_Hidden_Object_09.png", 612, 311, "BG_04_Panle_Objects (9).png"},
-         {"BG_04_Hidden_Object_10.png", 958, 406, "BG_04_Panle_Objects (10).png"}
-       }},
+         {"BG_04_Hidden_Object_10.png", 958, 406, "BG_04_Panle_Objects (10).png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case3_level_2",
-       {{
-         {"Case_03_BG_02_Hiden_objects_01.png", 40, 528, "Case_03_BG_02_Panle_Objects_01.png"},
+       {{{"Case_03_BG_02_Hiden_objects_01.png", 40, 528, "Case_03_BG_02_Panle_Objects_01.png"},
          {"Case_03_BG_02_Hiden_objects_02.png", 542, 256, "Case_03_BG_02_Panle_Objects_02.png"},
          {"Case_03_BG_02_Hiden_objects_03.png", 172, 179, "Case_03_BG_02_Panle_Objects_03.png"},
          {"Case_03_BG_02_Hiden_objects_04.png", 553, 122, "Case_03_BG_02_Panle_Objects_04.png"},
@@ -117,12 +102,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_03_BG_02_Hiden_objects_07.png", 68, 416, "Case_03_BG_02_Panle_Objects_07.png"},
          {"Case_03_BG_02_Hiden_objects_08.png", 47, 160, "Case_03_BG_02_Panle_Objects_08.png"},
          {"Case_03_BG_02_Hiden_objects_09.png", 628, 305, "Case_03_BG_02_Panle_Objects_09.png"},
-         {"Case_03_BG_02_Hiden_objects_10.png", 667, 435, "Case_03_BG_02_Panle_Objects_10.png"}
-       }},
+         {"Case_03_BG_02_Hiden_objects_10.png", 667, 435, "Case_03_BG_02_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case4_level_2",
-       {{
-         {"Case_04_BG_02_Hiden_objects_01.png", 783, 225, "Case_04_BG_02_Panle_Objects_01.png"},
+       {{{"Case_04_BG_02_Hiden_objects_01.png", 783, 225, "Case_04_BG_02_Panle_Objects_01.png"},
          {"Case_04_BG_02_Hiden_objects_02.png", 696, 181, "Case_04_BG_02_Panle_Objects_02.png"},
          {"Case_04_BG_02_Hiden_objects_03.png", 293, 419, "Case_04_BG_02_Panle_Objects_03.png"},
          {"Case_04_BG_02_Hiden_objects_04.png", 952, 392, "Case_04_BG_02_Panle_Objects_04.png"},
@@ -131,12 +114,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_04_BG_02_Hiden_objects_07.png", 652, 225, "Case_04_BG_02_Panle_Objects_07.png"},
          {"Case_04_BG_02_Hiden_objects_08.png", 995, 293, "Case_04_BG_02_Panle_Objects_08.png"},
          {"Case_04_BG_02_Hiden_objects_09.png", 44, 424, "Case_04_BG_02_Panle_Objects_09.png"},
-         {"Case_04_BG_02_Hiden_objects_10.png", 541, 336, "Case_04_BG_02_Panle_Objects_10.png"}
-       }},
+         {"Case_04_BG_02_Hiden_objects_10.png", 541, 336, "Case_04_BG_02_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case5_level_2",
-       {{
-         {"Case_05_BG_02_Hiden_objects_01.png", 44, 235, "Case_05_BG_02_Panle_Objects_01.png"},
+       {{{"Case_05_BG_02_Hiden_objects_01.png", 44, 235, "Case_05_BG_02_Panle_Objects_01.png"},
          {"Case_05_BG_02_Hiden_objects_02.png", 238, 199, "Case_05_BG_02_Panle_Objects_02.png"},
          {"Case_05_BG_02_Hiden_objects_03.png", 642, 527, "Case_05_BG_02_Panle_Objects_03.png"},
          {"Case_05_BG_02_Hiden_objects_04.png", 607, 192, "Case_05_BG_02_Panle_Objects_04.png"},
@@ -145,12 +126,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_05_BG_02_Hiden_objects_07.png", 119, 270, "Case_05_BG_02_Panle_Objects_07.png"},
          {"Case_05_BG_02_Hiden_objects_08.png", 186, 372, "Case_05_BG_02_Panle_Objects_08.png"},
          {"Case_05_BG_02_Hiden_objects_09.png", 882, 460, "Case_05_BG_02_Panle_Objects_09.png"},
-         {"Case_05_BG_02_Hiden_objects_10.png", 797, 230, "Case_05_BG_02_Panle_Objects_10.png"}
-       }},
+         {"Case_05_BG_02_Hiden_objects_10.png", 797, 230, "Case_05_BG_02_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"level_3",
-       {{
-         {"BG_03_Hidden_Object_01.png", 538, 277, "BG_03_Panle_Objects (1).png"},
+       {{{"BG_03_Hidden_Object_01.png", 538, 277, "BG_03_Panle_Objects (1).png"},
          {"BG_03_Hidden_Object_02.png", 805, 233, "BG_03_Panle_Objects (2).png"},
          {"BG_03_Hidden_Object_03.png", 371, 481, "BG_03_Panle_Objects (3).png"},
          {"BG_03_Hidden_Object_04.png", 500, 540, "BG_03_Panle_Objects (4).png"},
@@ -159,12 +138,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"BG_03_Hidden_Object_07.png", 915, 202, "BG_03_Panle_Objects (7).png"},
          {"BG_03_Hidden_Object_08.png", 878, 383, "BG_03_Panle_Objects (8).png"},
          {"BG_03_Hidden_Object_09.png", 989, 380, "BG_03_Panle_Objects (9).png"},
-         {"BG_03_Hidden_Object_10.png", 917, 452, "BG_03_Panle_Objects (10).png"}
-       }},
+         {"BG_03_Hidden_Object_10.png", 917, 452, "BG_03_Panle_Objects (10).png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case2_level_3",
-       {{
-         {"Case_02_BG_03_Hiden_objects_01.png", 703, 620, "Case_02_BG_03_Panle_Objects_01.png"},
+       {{{"Case_02_BG_03_Hiden_objects_01.png", 703, 620, "Case_02_BG_03_Panle_Objects_01.png"},
          {"Case_02_BG_03_Hiden_objects_02.png", 571, 211, "Case_02_BG_03_Panle_Objects_02.png"},
          {"Case_02_BG_03_Hiden_objects_03.png", 72, 257, "Case_02_BG_03_Panle_Objects_03.png"},
          {"Case_02_BG_03_Hiden_objects_04.png", 933, 623, "Case_02_BG_03_Panle_Objects_04.png"},
@@ -173,12 +150,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_02_BG_03_Hiden_objects_07.png", 230, 436, "Case_02_BG_03_Panle_Objects_07.png"},
          {"Case_02_BG_03_Hiden_objects_08.png", 467, 656, "Case_02_BG_03_Panle_Objects_08.png"},
          {"Case_02_BG_03_Hiden_objects_09.png", 272, 369, "Case_02_BG_03_Panle_Objects_09.png"},
-         {"Case_02_BG_03_Hiden_objects_10.png", 758, 417, "Case_02_BG_03_Panle_Objects_10.png"}
-       }},
+         {"Case_02_BG_03_Hiden_objects_10.png", 758, 417, "Case_02_BG_03_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case3_level_3",
-       {{
-         {"Case_03_BG_03_Hiden_objects_01.png", 369, 616, "Case_03_BG_03_Panle_Objects_01.png"},
+       {{{"Case_03_BG_03_Hiden_objects_01.png", 369, 616, "Case_03_BG_03_Panle_Objects_01.png"},
          {"Case_03_BG_03_Hiden_objects_02.png", 672, 296, "Case_03_BG_03_Panle_Objects_02.png"},
          {"Case_03_BG_03_Hiden_objects_03.png", 957, 557, "Case_03_BG_03_Panle_Objects_03.png"},
          {"Case_03_BG_03_Hiden_objects_04.png", 526, 466, "Case_03_BG_03_Panle_Objects_04.png"},
@@ -187,12 +162,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_03_BG_03_Hiden_objects_07.png", 936, 206, "Case_03_BG_03_Panle_Objects_07.png"},
          {"Case_03_BG_03_Hiden_objects_08.png", 156, 526, "Case_03_BG_03_Panle_Objects_08.png"},
          {"Case_03_BG_03_Hiden_objects_09.png", 741, 246, "Case_03_BG_03_Panle_Objects_09.png"},
-         {"Case_03_BG_03_Hiden_objects_10.png", 45, 504, "Case_03_BG_03_Panle_Objects_10.png"}
-       }},
+         {"Case_03_BG_03_Hiden_objects_10.png", 45, 504, "Case_03_BG_03_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case4_level_3",
-       {{
-         {"Case_04_BG_03_Hiden_objects_01.png", 189, 530, "Case_04_BG_03_Panle_Objects_01.png"},
+       {{{"Case_04_BG_03_Hiden_objects_01.png", 189, 530, "Case_04_BG_03_Panle_Objects_01.png"},
          {"Case_04_BG_03_Hiden_objects_02.png", 577, 268, "Case_04_BG_03_Panle_Objects_02.png"},
          {"Case_04_BG_03_Hiden_objects_03.png", 59, 175, "Case_04_BG_03_Panle_Objects_03.png"},
          {"Case_04_BG_03_Hiden_objects_04.png", 124, 645, "Case_04_BG_03_Panle_Objects_04.png"},
@@ -201,12 +174,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_04_BG_03_Hiden_objects_07.png", 521, 260, "Case_04_BG_03_Panle_Objects_07.png"},
          {"Case_04_BG_03_Hiden_objects_08.png", 382, 338, "Case_04_BG_03_Panle_Objects_08.png"},
          {"Case_04_BG_03_Hiden_objects_09.png", 926, 530, "Case_04_BG_03_Panle_Objects_09.png"},
-         {"Case_04_BG_03_Hiden_objects_10.png", 868, 389, "Case_04_BG_03_Panle_Objects_10.png"}
-       }},
+         {"Case_04_BG_03_Hiden_objects_10.png", 868, 389, "Case_04_BG_03_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 30}, {842, 35}}}},
       {"Case5_level_3",
-       {{
-         {"Case_05_BG_03_Hiden_objects_01.png", 288, 129, "Case_05_BG_03_Panle_Objects_01.png"},
+       {{{"Case_05_BG_03_Hiden_objects_01.png", 288, 129, "Case_05_BG_03_Panle_Objects_01.png"},
          {"Case_05_BG_03_Hiden_objects_02.png", 599, 588, "Case_05_BG_03_Panle_Objects_02.png"},
          {"Case_05_BG_03_Hiden_objects_03.png", 693, 424, "Case_05_BG_03_Panle_Objects_03.png"},
          {"Case_05_BG_03_Hiden_objects_04.png", 737, 224, "Case_05_BG_03_Panle_Objects_04.png"},
@@ -215,12 +186,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_05_BG_03_Hiden_objects_07.png", 898, 656, "Case_05_BG_03_Panle_Objects_07.png"},
          {"Case_05_BG_03_Hiden_objects_08.png", 897, 383, "Case_05_BG_03_Panle_Objects_08.png"},
          {"Case_05_BG_03_Hiden_objects_09.png", 423, 227, "Case_05_BG_03_Panle_Objects_09.png"},
-         {"Case_05_BG_03_Hiden_objects_10.png", 32, 205, "Case_05_BG_03_Panle_Objects_10.png"}
-       }},
+         {"Case_05_BG_03_Hiden_objects_10.png", 32, 205, "Case_05_BG_03_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 30}, {842, 35}}}},
       {"level_2",
-       {{
-         {"BG_02_Hidden_Object_01.png", 569, 480, "BG_02_Panle_Objects (1).png"},
+       {{{"BG_02_Hidden_Object_01.png", 569, 480, "BG_02_Panle_Objects (1).png"},
          {"BG_02_Hidden_Object_02.png", 759, 269, "BG_02_Panle_Objects (2).png"},
          {"BG_02_Hidden_Object_03.png", 940, 486, "BG_02_Panle_Objects (3).png"},
          {"BG_02_Hidden_Object_04.png", 704, 519, "BG_02_Panle_Objects (4).png"},
@@ -229,12 +198,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"BG_02_Hidden_Object_07.png", 166, 392, "BG_02_Panle_Objects (7).png"},
          {"BG_02_Hidden_Object_08.png", 550, 219, "BG_02_Panle_Objects (8).png"},
          {"BG_02_Hidden_Object_09.png", 496, 324, "BG_02_Panle_Objects (9).png"},
-         {"BG_02_Hidden_Object_10.png", 390, 145, "BG_02_Panle_Objects (10).png"}
-       }},
+         {"BG_02_Hidden_Object_10.png", 390, 145, "BG_02_Panle_Objects (10).png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {842, 35}}}},
       {"Case2_level_4",
-       {{
-         {"Case_02_BG_04_Hiden_objects_01.png", 174, 200, "Case_02_BG_04_Panle_Objects_01.png"},
+       {{{"Case_02_BG_04_Hiden_objects_01.png", 174, 200, "Case_02_BG_04_Panle_Objects_01.png"},
          {"Case_02_BG_04_Hiden_objects_02.png", 37, 174, "Case_02_BG_04_Panle_Objects_02.png"},
          {"Case_02_BG_04_Hiden_objects_03.png", 297, 144, "Case_02_BG_04_Panle_Objects_03.png"},
          {"Case_02_BG_04_Hiden_objects_04.png", 974, 184, "Case_02_BG_04_Panle_Objects_04.png"},
@@ -243,12 +210,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_02_BG_04_Hiden_objects_07.png", 787, 355, "Case_02_BG_04_Panle_Objects_07.png"},
          {"Case_02_BG_04_Hiden_objects_08.png", 372, 333, "Case_02_BG_04_Panle_Objects_08.png"},
          {"Case_02_BG_04_Hiden_objects_09.png", 994, 424, "Case_02_BG_04_Panle_Objects_09.png"},
-         {"Case_02_BG_04_Hiden_objects_10.png", 786, 194, "Case_02_BG_04_Panle_Objects_10.png"}
-       }},
+         {"Case_02_BG_04_Hiden_objects_10.png", 786, 194, "Case_02_BG_04_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"Case3_level_4",
-       {{
-         {"Case_03_BG_04_Hiden_objects_01.png", 618, 237, "Case_03_BG_04_Panle_Objects_01.png"},
+       {{{"Case_03_BG_04_Hiden_objects_01.png", 618, 237, "Case_03_BG_04_Panle_Objects_01.png"},
          {"Case_03_BG_04_Hiden_objects_02.png", 882, 600, "Case_03_BG_04_Panle_Objects_02.png"},
          {"Case_03_BG_04_Hiden_objects_03.png", 780, 624, "Case_03_BG_04_Panle_Objects_03.png"},
          {"Case_03_BG_04_Hiden_objects_04.png", 221, 215, "Case_03_BG_04_Panle_Objects_04.png"},
@@ -257,12 +222,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_03_BG_04_Hiden_objects_07.png", 522, 203, "Case_03_BG_04_Panle_Objects_07.png"},
          {"Case_03_BG_04_Hiden_objects_08.png", 393, 195, "Case_03_BG_04_Panle_Objects_08.png"},
          {"Case_03_BG_04_Hiden_objects_09.png", 675, 194, "Case_03_BG_04_Panle_Objects_09.png"},
-         {"Case_03_BG_04_Hiden_objects_10.png", 779, 175, "Case_03_BG_04_Panle_Objects_10.png"}
-       }},
+         {"Case_03_BG_04_Hiden_objects_10.png", 779, 175, "Case_03_BG_04_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"Case4_level_4",
-       {{
-         {"Case_04_BG_04_Hiden_objects_01.png", 27, 466, "Case_04_BG_04_Panle_Objects_01.png"},
+       {{{"Case_04_BG_04_Hiden_objects_01.png", 27, 466, "Case_04_BG_04_Panle_Objects_01.png"},
          {"Case_04_BG_04_Hiden_objects_02.png", 895, 175, "Case_04_BG_04_Panle_Objects_02.png"},
          {"Case_04_BG_04_Hiden_objects_03.png", 777, 131, "Case_04_BG_04_Panle_Objects_03.png"},
          {"Case_04_BG_04_Hiden_objects_04.png", 709, 663, "Case_04_BG_04_Panle_Objects_04.png"},
@@ -271,12 +234,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_04_BG_04_Hiden_objects_07.png", 999, 140, "Case_04_BG_04_Panle_Objects_07.png"},
          {"Case_04_BG_04_Hiden_objects_08.png", 978, 585, "Case_04_BG_04_Panle_Objects_08.png"},
          {"Case_04_BG_04_Hiden_objects_09.png", 631, 558, "Case_04_BG_04_Panle_Objects_09.png"},
-         {"Case_04_BG_04_Hiden_objects_10.png", 529, 296, "Case_04_BG_04_Panle_Objects_10.png"}
-       }},
+         {"Case_04_BG_04_Hiden_objects_10.png", 529, 296, "Case_04_BG_04_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"Case5_level_4",
-       {{
-         {"Case_05_BG_04_Hiden_objects_01.png", 668, 340, "Case_05_BG_04_Panle_Objects_01.png"},
+       {{{"Case_05_BG_04_Hiden_objects_01.png", 668, 340, "Case_05_BG_04_Panle_Objects_01.png"},
          {"Case_05_BG_04_Hiden_objects_02.png", 545, 435, "Case_05_BG_04_Panle_Objects_02.png"},
          {"Case_05_BG_04_Hiden_objects_03.png", 823, 489, "Case_05_BG_04_Panle_Objects_03.png"},
          {"Case_05_BG_04_Hiden_objects_04.png", 133, 226, "Case_05_BG_04_Panle_Objects_04.png"},
@@ -285,12 +246,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_05_BG_04_Hiden_objects_07.png", 302, 190, "Case_05_BG_04_Panle_Objects_07.png"},
          {"Case_05_BG_04_Hiden_objects_08.png", 460, 466, "Case_05_BG_04_Panle_Objects_08.png"},
          {"Case_05_BG_04_Hiden_objects_09.png", 953, 364, "Case_05_BG_04_Panle_Objects_09.png"},
-         {"Case_05_BG_04_Hiden_objects_10.png", 411, 326, "Case_05_BG_04_Panle_Objects_10.png"}
-       }},
+         {"Case_05_BG_04_Hiden_objects_10.png", 411, 326, "Case_05_BG_04_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"level_5",
-       {{
-         {"BG_05_Hidden_Object_01.png", 886, 548, "BG_05_Panle_Objects (1).png"},
+       {{{"BG_05_Hidden_Object_01.png", 886, 548, "BG_05_Panle_Objects (1).png"},
          {"BG_05_Hidden_Object_02.png", 291, 255, "BG_05_Panle_Objects (2).png"},
          {"BG_05_Hidden_Object_03.png", 944, 267, "BG_05_Panle_Objects (3).png"},
          {"BG_05_Hidden_Object_04.png", 237, 228, "BG_05_Panle_Objects (4).png"},
@@ -299,12 +258,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"BG_05_Hidden_Object_07.png", 748, 268, "BG_05_Panle_Objects (7).png"},
          {"BG_05_Hidden_Object_08.png", 615, 610, "BG_05_Panle_Objects (8).png"},
          {"BG_05_Hidden_Object_09.png", 964, 188, "BG_05_Panle_Objects (9).png"},
-         {"BG_05_Hidden_Objects_10.png", 855, 247, "BG_05_Panle_Objects (10).png"}
-       }},
+         {"BG_05_Hidden_Objects_10.png", 855, 247, "BG_05_Panle_Objects (10).png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"Case2_level_5",
-       {{
-         {"Case_02_BG_05_Hiden_objects_01.png", 328, 247, "Case_02_BG_05_Panle_Objects_01.png"},
+       {{{"Case_02_BG_05_Hiden_objects_01.png", 328, 247, "Case_02_BG_05_Panle_Objects_01.png"},
          {"Case_02_BG_05_Hiden_objects_02.png", 351, 391, "Case_02_BG_05_Panle_Objects_02.png"},
          {"Case_02_BG_05_Hiden_objects_03.png", 776, 475, "Case_02_BG_05_Panle_Objects_03.png"},
          {"Case_02_BG_05_Hiden_objects_04.png", 901, 317, "Case_02_BG_05_Panle_Objects_04.png"},
@@ -313,12 +270,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_02_BG_05_Hiden_objects_07.png", 870, 394, "Case_02_BG_05_Panle_Objects_07.png"},
          {"Case_02_BG_05_Hiden_objects_08.png", 22, 497, "Case_02_BG_05_Panle_Objects_08.png"},
          {"Case_02_BG_05_Hiden_objects_09.png", 27, 286, "Case_02_BG_05_Panle_Objects_09.png"},
-         {"Case_02_BG_05_Hiden_objects_10.png", 816, 486, "Case_02_BG_05_Panle_Objects_10.png"}
-       }},
+         {"Case_02_BG_05_Hiden_objects_10.png", 816, 486, "Case_02_BG_05_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"Case3_level_5",
-       {{
-         {"Case_03_BG_05_Hiden_objects_01.png", 679, 249, "Case_03_BG_05_Panle_Objects_01.png"},
+       {{{"Case_03_BG_05_Hiden_objects_01.png", 679, 249, "Case_03_BG_05_Panle_Objects_01.png"},
          {"Case_03_BG_05_Hiden_objects_02.png", 635, 304, "Case_03_BG_05_Panle_Objects_02.png"},
          {"Case_03_BG_05_Hiden_objects_03.png", 988, 501, "Case_03_BG_05_Panle_Objects_03.png"},
          {"Case_03_BG_05_Hiden_objects_04.png", 206, 444, "Case_03_BG_05_Panle_Objects_04.png"},
@@ -327,12 +282,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_03_BG_05_Hiden_objects_07.png", 789, 409, "Case_03_BG_05_Panle_Objects_07.png"},
          {"Case_03_BG_05_Hiden_objects_08.png", 871, 392, "Case_03_BG_05_Panle_Objects_08.png"},
          {"Case_03_BG_05_Hiden_objects_09.png", 219, 273, "Case_03_BG_05_Panle_Objects_09.png"},
-         {"Case_03_BG_05_Hiden_objects_10.png", 176, 360, "Case_03_BG_05_Panle_Objects_10.png"}
-       }},
+         {"Case_03_BG_05_Hiden_objects_10.png", 176, 360, "Case_03_BG_05_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"Case4_level_5",
-       {{
-         {"Case_04_BG_05_Hiden_objects_01.png", 698, 313, "Case_04_BG_05_Panle_Objects_01.png"},
+       {{{"Case_04_BG_05_Hiden_objects_01.png", 698, 313, "Case_04_BG_05_Panle_Objects_01.png"},
          {"Case_04_BG_05_Hiden_objects_02.png", 898, 127, "Case_04_BG_05_Panle_Objects_02.png"},
          {"Case_04_BG_05_Hiden_objects_03.png", 287, 277, "Case_04_BG_05_Panle_Objects_03.png"},
          {"Case_04_BG_05_Hiden_objects_04.png", 397, 376, "Case_04_BG_05_Panle_Objects_04.png"},
@@ -341,12 +294,10 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_04_BG_05_Hiden_objects_07.png", 137, 246, "Case_04_BG_05_Panle_Objects_07.png"},
          {"Case_04_BG_05_Hiden_objects_08.png", 790, 278, "Case_04_BG_05_Panle_Objects_08.png"},
          {"Case_04_BG_05_Hiden_objects_09.png", 498, 387, "Case_04_BG_05_Panle_Objects_09.png"},
-         {"Case_04_BG_05_Hiden_objects_10.png", 923, 223, "Case_04_BG_05_Panle_Objects_10.png"}
-       }},
+         {"Case_04_BG_05_Hiden_objects_10.png", 923, 223, "Case_04_BG_05_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
       {"Case5_level_5",
-       {{
-         {"Case_05_BG_05_Hiden_objects_01.png", 841, 178, "Case_05_BG_05_Panle_Objects_01.png"},
+       {{{"Case_05_BG_05_Hiden_objects_01.png", 841, 178, "Case_05_BG_05_Panle_Objects_01.png"},
          {"Case_05_BG_05_Hiden_objects_02.png", 1009, 321, "Case_05_BG_05_Panle_Objects_02.png"},
          {"Case_05_BG_05_Hiden_objects_03.png", 624, 183, "Case_05_BG_05_Panle_Objects_03.png"},
          {"Case_05_BG_05_Hiden_objects_04.png", 70, 301, "Case_05_BG_05_Panle_Objects_04.png"},
@@ -355,8 +306,7 @@ const std::vector<SceneSpots>& scene_spots() {
          {"Case_05_BG_05_Hiden_objects_07.png", 346, 316, "Case_05_BG_05_Panle_Objects_07.png"},
          {"Case_05_BG_05_Hiden_objects_08.png", 362, 232, "Case_05_BG_05_Panle_Objects_08.png"},
          {"Case_05_BG_05_Hiden_objects_09.png", 981, 532, "Case_05_BG_05_Panle_Objects_09.png"},
-         {"Case_05_BG_05_Hiden_objects_10.png", 64, 214, "Case_05_BG_05_Panle_Objects_10.png"}
-       }},
+         {"Case_05_BG_05_Hiden_objects_10.png", 64, 214, "Case_05_BG_05_Panle_Objects_10.png"}}},
        {{{187, 35}, {344, 30}, {510, 35}, {675, 35}, {830, 30}}}},
   };
   return table;
