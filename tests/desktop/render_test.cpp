@@ -366,3 +366,77 @@ TEST_F(Render, OpenUrlTextsAreLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+struct LargeCase {
+  const char* name;
+  float rotation;
+  bool bar;  // a bar that grows from the right edge, at 60 %
+};
+
+class LargePicture : public testing::TestWithParam<LargeCase> {};
+
+// Big pictures turned by any angle, whole or as a bar: the software renderer's
+// triangle code overflows on large triangles unless the backend cuts them up.
+TEST_P(LargePicture, TurnedOrNotIsDrawnWhole) {
+  constexpr int w = 1024, h = 768;
+  desktop_test::ScratchDir dir("large");
+  Picture quads(w, h);
+  quads.fill(0, 0, w / 2, h / 2, red);
+  quads.fill(w / 2, 0, w, h / 2, green);
+  quads.fill(0, h / 2, w / 2, h, blue);
+  quads.fill(w / 2, h / 2, w, h, white);
+  ASSERT_TRUE(quads.save(dir / "big.png"));
+  eng::set_asset_root(dir.path().string());
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 2 * w, 2 * h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+  ASSERT_NE(renderer, nullptr);
+  {
+    eng::sdl::SdlBackend backend(renderer, nullptr);
+    eng::View::shared().set_frame_size(2 * w, 2 * h);
+    auto scene = eng::Scene::create();
+    eng::Node* s = nullptr;
+    if (GetParam().bar) {
+      auto bar = eng::ProgressTimer::create(eng::Sprite::create("big.png"));
+      bar->set_type(eng::ProgressTimer::Type::bar);
+      bar->set_midpoint({1, 0});
+      bar->set_bar_change_rate({1, 0});
+      bar->set_percentage(60);
+      s = scene->add_child(std::move(bar));
+    } else {
+      s = scene->add_child(eng::Sprite::create("big.png"));
+    }
+    s->set_position(w, h);
+    s->set_scale(2);
+    s->set_rotation(GetParam().rotation);
+    backend.begin_frame();
+    eng::render_tree(*scene, backend);
+    const Picture p = Picture::read(renderer);
+    const bool left_shows = !GetParam().bar;
+    int checked = 0;
+    for (const auto& [local, colour] :
+         {std::pair{Vec2{256, 576}, left_shows ? red : black}, std::pair{Vec2{768, 576}, green},
+          std::pair{Vec2{256, 192}, left_shows ? blue : black}, std::pair{Vec2{768, 192}, white},
+          std::pair{Vec2{1000, 20}, white}, std::pair{Vec2{1000, 748}, green}, std::pair{Vec2{600, 20}, white}}) {
+      const Vec2 at = s->convert_to_world_space(local);
+      if (at.x < 0 || at.y < 0 || at.x >= 2 * w || at.y >= 2 * h) continue;  // turned off the screen
+      EXPECT_EQ(p.at(int(at.x), 2 * h - 1 - int(at.y)), colour) << local.x << "," << local.y;
+      ++checked;
+    }
+    EXPECT_GE(checked, 4);
+  }
+  eng::View::shared().set_frame_size(0, 0);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, LargePicture,
+                         testing::Values(LargeCase{"upright", 0, false}, LargeCase{"one_degree", 1, false},
+                                         LargeCase{"odd_angle", 37, false}, LargeCase{"quarter_turn", 90, false},
+                                         LargeCase{"half_turn", 180, false}, LargeCase{"back_a_degree", -1, false},
+                                         LargeCase{"bar_upright", 0, true}, LargeCase{"bar_one_degree", 1, true},
+                                         LargeCase{"bar_quarter_turn", 270, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
