@@ -343,14 +343,16 @@ struct Laid {
   float x, y, scale = 1;
 };
 
-// The surely opaque part of each cover: cloths keep a 6 % wavy margin on each
-// side, paper balls and leaves fill the ellipse inscribed in their picture.
+// The surely opaque part of each cover: cloths are opaque but for a 6 % frayed
+// margin on each side; paper balls and leaves fill the ellipse inscribed in
+// their picture, less their outline.
 std::vector<Cover> covers(const std::vector<Laid>& pieces) {
   std::vector<Cover> out;
   for (const Laid& p : pieces) {
     Placed placed = at(p.picture, p.x, p.y, p.scale);
     std::string kind = game_manifest().find(p.picture)->look.get("kind");
-    out.push_back(kind == "cloth" ? Cover{scaled(placed.box(), 0.88f), false} : Cover{placed.box(), true});
+    out.push_back(kind == "cloth" ? Cover{scaled(placed.box(), 0.88f), false}
+                                  : Cover{scaled(placed.box(), 0.97f), true});
   }
   return out;
 }

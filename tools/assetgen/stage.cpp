@@ -271,24 +271,20 @@ void cover(Ctx& c) {
   std::string kind = c.look().get("kind");
   Rgb col = c.colour("colour", "#ef5350");
   if (kind == "cloth") {
-    // opaque everywhere but a wavy margin of at most 6 % on each side
-    double mx = c.w * 0.04, my = c.h * 0.04;
-    int n = 28;
-    for (int i = 0; i <= n; ++i) {
-      double t = i / static_cast<double>(n) * 2 * M_PI;
-      double ex = c.w / 2 - mx, ey = c.h / 2 - my;
-      double ux = std::cos(t), uy = std::sin(t);
-      // superellipse-like outline hugging the box
-      double sx = std::copysign(std::pow(std::fabs(ux), 0.25), ux);
-      double sy = std::copysign(std::pow(std::fabs(uy), 0.25), uy);
-      double wob = 1 - 0.02 * (1 + std::sin(t * 7 + c.rng.uniform(0, 0.5)));
-      double x = c.w / 2 + ex * sx * wob, y = c.h / 2 + ey * sy * wob;
-      if (i == 0)
-        cairo_move_to(cr, x, y);
-      else
-        cairo_line_to(cr, x, y);
+    // A cloth fills a rounded box inset by 3 % of each side, with frayed
+    // scallops in the margin outside it: everything but the outer 6 % is opaque.
+    double mx = c.w * 0.03, my = c.h * 0.03, r = std::min(c.w, c.h) * 0.05;
+    for (double x = mx + 2 * r; x < c.w - mx - 2 * r; x += 3 * r) {  // the fringe
+      ellipse(cr, x + c.rng.uniform(0, r), my, r * 0.8, my * 0.9);
+      ellipse(cr, x + c.rng.uniform(0, r), c.h - my, r * 0.8, my * 0.9);
     }
-    cairo_close_path(cr);
+    for (double y = my + 2 * r; y < c.h - my - 2 * r; y += 3 * r) {
+      ellipse(cr, mx, y + c.rng.uniform(0, r), mx * 0.9, r * 0.8);
+      ellipse(cr, c.w - mx, y + c.rng.uniform(0, r), mx * 0.9, r * 0.8);
+    }
+    set(cr, darker(col, 0.3));
+    cairo_fill(cr);
+    rounded_rect(cr, mx, my, c.w - 2 * mx, c.h - 2 * my, r);
     cairo_path_t* outline = cairo_copy_path(cr);
     fill_vertical(cr, 0, c.h, lighter(col, 0.15), darker(col, 0.2));
     cairo_save(cr);
