@@ -133,9 +133,11 @@ TEST_F(LaunchTest, LaterNativeEntriesRestoreTheDrawingStateAndCreateNothing) {
     const auto events = backend.texts();
     EXPECT_EQ(without_logs(events),
               (std::vector<std::string>{"restore reinit_primitives", "restore invalidate_state_cache",
-                                        "restore reload_shaders", "restore restore_defaults"}));
+                                        "restore reload_shaders", "restore reload_textures",
+                                        "restore restore_defaults"}));
     const size_t shaders = index_of(events, "restore reload_shaders");
     const size_t textures = index_of(events, "restore_probe_missing.png");
+    EXPECT_LT(index_of(events, "restore reload_textures"), textures);
     const size_t notified = index_of(events, "log notified event_come_to_foreground");
     const size_t defaults = index_of(events, "restore restore_defaults");
     EXPECT_LT(shaders, textures);
