@@ -149,7 +149,8 @@ int run(const Options& o, const std::string& program) {
     bool shot_written = false;
     std::vector<std::string> shots;
 
-    for (long frame = 0; !director.has_ended() && (!fixed || frame < o.frames); ++frame) {
+    long frame = 0;
+    for (; !director.has_ended() && (!fixed || frame < o.frames); ++frame) {
       const double frame_start = seconds_now();
       for (; next_event < script.size() && script[next_event].frame <= frame; ++next_event) {
         SDL_Event e;
@@ -209,6 +210,7 @@ int run(const Options& o, const std::string& program) {
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
       }
     }
+    if (director.has_ended()) eng::log("the game ended at frame %ld", frame);
     if (!o.screenshot.empty() && !shot_written)
       eng::log("screenshot %s not written: it is taken of the last of --frames N, and that frame was not drawn",
                o.screenshot.c_str());

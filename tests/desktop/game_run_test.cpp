@@ -1,0 +1,248 @@
+// The real game in the `detective` program on SDL's offscreen video driver and
+// dummy audio driver, driven by replayed input; its screenshots are compared
+// with what the game's own pictures at their design spots must show.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "desktop/support/desktop_support.h"
+#include "desktop/support/screen_model.h"
+
+namespace {
+
+using desktop_test::CheckResult;
+using desktop_test::Picture;
+using desktop_test::ScreenModel;
+using desktop_test::Shown;
+
+std::string quoted(const std::string& s) { return "'" + s + "'"; }
+
+struct ProgramRun {
+  int exit_code = -1;
+  std::string log;
+  bool logged(const std::string& text) const { return log.find(text) != std::string::npos; }
+  size_t count(const std::string& text) const {
+    size_t n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  }
+};
+
+/// Runs the program with `args` under env(1) with `env` (options first, then assignments).
+ProgramRun run_program(const desktop_test::ScratchDir& dir, const std::string& args,
+                const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software") {
+  const std::string log = dir / "run.log";
+  const std::string command = "env " + env + " SDL_AUDIODRIVER=dummy " + quoted(DETECTIVE_DESKTOP_PROGRAM) +
+                              " --store " + quoted(dir / "store/settings.xml") + " --assets " +
+                              quoted(DETECTIVE_ASSET_DIR) + " " + args + " > " + quoted(log) + " 2>&1";
+  ProgramRun r;
+  const int status = std::system(command.c_str());
+  r.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  std::ifstream in(log);
+  std::stringstream text;
+  text << in.rdbuf();
+  r.log = text.str();
+  return r;
+}
+
+std::string explain(const CheckResult& c) {
+  std::string s = std::to_string(c.checked) + " points checked";
+  for (size_t i = 0; i < c.mismatches.size() && i < 8; ++i) s += "\n  " + c.mismatches[i];
+  return s;
+}
+
+/// Every predicted point over node `index` matches, and enough were predicted.
+void expect_shows(const Picture& shot, const ScreenModel& model, size_t index, const char* what, int at_least = 12) {
+  ASSERT_FALSE(shot.empty()) << what << ": no screenshot";
+  const CheckResult c = model.check(shot, index);
+  EXPECT_GE(c.checked, at_least) << what << ": too few predictable points; " << explain(c);
+  EXPECT_TRUE(c.mismatches.empty()) << what << ": " << explain(c);
+}
+
+// The loading screen's timeline in frames of 1/60 s (frame F ends at (F + 1) / 60 s):
+// the portrait and plate are up at 2.0 s, the bar ticks 4 % every 0.2 s from
+// 2.2 s, the more-games button arrives at 3.7 s, the 26th tick (7.2 s) shrinks
+// the portrait, bar, plate and number and sends the play button, which
+// arrives at 9.2 s.
+constexpr long bar_20_frame = 185;   // 3.1 s: five ticks
+constexpr long bar_40_frame = 245;   // 4.1 s: ten ticks
+constexpr long play_frame = 575;     // 9.6 s
+constexpr long click_frame = 580;
+constexpr long title_frame = 600;
+
+ScreenModel loading(int w, int h, float bar) {
+  ScreenModel m(w, h, DETECTIVE_ASSET_DIR);
+  m.add({"loading_screen_bg.png", 512, 384})
+      .add({"poitrat_loading_02.png", 512, 354})
+      .add({"count_button.png", 512, 280})
+      .add({"poitrat_loading_01.png", 512, 354, 1, bar})
+      // The number on the plate is text.
+      .unknown(452, 250, 572, 310);
+  return m;
+}
+constexpr size_t bar_layer = 3;
+
+struct RunCase {
+  const char* name;
+  int width, height;
+  const char* extra;  // more switches
+  bool finger;        // the play button is tapped with a finger instead of clicked
+  const char* log_line = nullptr;
+  size_t log_count = 0;  // how often the run logs `log_line`
+};
+
+class GameRun : public testing::TestWithParam<RunCase> {
+ protected:
+  /// The window point of a design spot.
+  std::pair<int, int> spot(float x, float y) const {
+    const RunCase& c = GetParam();
+    return {int(x * float(c.width) / 1024), int(float(c.height) - y * float(c.height) / 768)};
+  }
+  desktop_test::ScratchDir dir{std::string("run-") + GetParam().name};
+};
+
+TEST_P(GameRun, LoadingScreenAndTitleMenuShowTheirNodesWhereTheGamePutsThem) {
+  const RunCase& c = GetParam();
+  const auto [px, py] = spot(512, 354);  // the play button's resting spot
+  std::ofstream script(dir / "script.txt");
+  script << bar_20_frame << " screenshot " << (dir / "bar20.png") << "\n"
+         << bar_40_frame << " screenshot " << (dir / "bar40.png") << "\n"
+         << play_frame << " screenshot " << (dir / "play.png") << "\n";
+  if (c.finger) {
+    script << click_frame << " finger-down 11 " << px << " " << py << "\n" << click_frame + 1 << " finger-up 11 " << px << " " << py << "\n";
+  } else {
+    script << click_frame << " click " << px << " " << py << "\n";
+  }
+  script.close();
+  const ProgramRun run = run_program(dir, "--size " + std::to_string(c.width) + "x" + std::to_string(c.height) + " --frames " +
+                                       std::to_string(title_frame + 1) + " --script " + quoted(dir / "script.txt") +
+                                       " --screenshot " + quoted(dir / "title.png") + " " + c.extra);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_FALSE(run.logged("could not be loaded")) << run.log;
+  if (c.log_line) {
+    EXPECT_EQ(run.count(c.log_line), c.log_count) << run.log;
+  }
+
+  // The bar grows from the left over the portrait.
+  const Picture bar20 = Picture::load(dir / "bar20.png");
+  const Picture bar40 = Picture::load(dir / "bar40.png");
+  ASSERT_EQ(bar20.width(), c.width);
+  ASSERT_EQ(bar20.height(), c.height);
+  expect_shows(bar20, loading(c.width, c.height, 0.2f), bar_layer, "bar at 20 %");
+  ScreenModel at40 = loading(c.width, c.height, 0.4f);
+  at40.add({"more_game_button.png", 900, 60});
+  expect_shows(bar40, at40, bar_layer, "bar at 40 %");
+  expect_shows(bar40, at40, at40.size() - 1, "more-games button arrived");
+  // The 20 % picture does not fit the 40 % frame: the bar really moved.
+  EXPECT_FALSE(loading(c.width, c.height, 0.2f).check(bar40, bar_layer).mismatches.empty());
+
+  // The portrait, bar, plate and number have shrunk away; the play button has arrived.
+  ScreenModel ready(c.width, c.height, DETECTIVE_ASSET_DIR);
+  ready.add({"loading_screen_bg.png", 512, 384}).add({"more_game_button.png", 900, 60}).add({"play_button.png", 512, 354});
+  const Picture play = Picture::load(dir / "play.png");
+  expect_shows(play, ready, 2, "play button at its spot");
+  expect_shows(play, ready, 0, "loading background", 100);
+
+  // A click on it opens the title menu.
+  ScreenModel title(c.width, c.height, DETECTIVE_ASSET_DIR);
+  title.add({"Theme_BG_01.png", 512, 384})
+      .add({"Tittle.png", 509, 540})
+      .add({"Play.png", 513, 320})
+      .add({"Line.png", 150, 384})  // rests at its start for its first 1.5 s
+      .add({"Theme_BG_02.png", 512, 384})
+      .add({"Theme_BG_03.png", 512, 384})
+      // Pulsing nodes: their scale actions have absolute targets, so in a
+      // big window they first shrink towards them.
+      .pulsing({"Character.png", 512, 280}, 0.45f, 1)
+      .pulsing({"Crdits_btn.png", 513, 150}, 0.45f, 1)
+      .pulsing({"More.png", 730, 96}, 0.3f, 0.8f);
+  const Picture shot = Picture::load(dir / "title.png");
+  expect_shows(shot, title, 1, "title picture");
+  expect_shows(shot, title, 2, "title menu play button");
+  expect_shows(shot, title, 0, "title menu background", 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, GameRun,
+                         testing::Values(RunCase{"standard_window", 1024, 768, "", false},
+                                         RunCase{"twice_the_size", 2048, 1536, "", false},
+                                         RunCase{"finger_tap", 1024, 768, "", true},
+                                         // 601 frames: at 1.5, 3.0, ... 9.0 s.
+                                         RunCase{"surface_recreated_every_1_5_s", 1024, 768,
+                                                 "--recreate-surface-every 1.5", false, "drawing surface recreated", 6}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// --- quitting, the background and a lost surface -----------------------------------------
+
+class Program : public testing::Test {
+ protected:
+  ProgramRun play(const std::string& script, long frames, const std::string& extra = "") {
+    std::ofstream(dir / "script.txt") << script;
+    return run_program(dir, "--frames " + std::to_string(frames) + " --script " + quoted(dir / "script.txt") + " " + extra);
+  }
+  desktop_test::ScratchDir dir{"program"};
+};
+
+struct QuitCase {
+  const char* name;
+  const char* script;
+  long ended_at;
+};
+
+class Quit : public Program, public testing::WithParamInterface<QuitCase> {};
+
+TEST_P(Quit, TheBackKeyOnTheFirstScreensAndClosingTheWindowEndTheGame) {
+  const ProgramRun run = play(GetParam().script, 900);
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_TRUE(run.logged("the game ended at frame " + std::to_string(GetParam().ended_at))) << run.log;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Quit,
+                         testing::Values(QuitCase{"escape_on_the_loading_screen", "30 back\n", 30},
+                                         QuitCase{"android_back_on_the_loading_screen", "40 android-back\n", 40},
+                                         QuitCase{"window_closed_on_the_loading_screen", "50 close\n", 50},
+                                         QuitCase{"escape_on_the_title_menu", "580 click 512 414\n620 back\n", 620},
+                                         QuitCase{"window_closed_on_the_title_menu", "580 click 512 414\n640 close\n", 640}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Program, TheGameStandsStillWhileTheWindowIsAwayAndCarriesOnAfter) {
+  // Minimised for 300 frames from 1.0 s: the bar shows 40 % 300 frames later than it would.
+  const ProgramRun run = play("60 minimize\n360 restore\n" + std::to_string(bar_40_frame + 300) + " screenshot " +
+                                  (dir / "bar40.png") + "\n",
+                              bar_40_frame + 301);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  expect_shows(Picture::load(dir / "bar40.png"), loading(1024, 768, 0.4f), bar_layer, "bar at 40 % after the break");
+}
+
+TEST_F(Program, ARenderDeviceResetReloadsThePicturesAndTheScreenCarriesOn) {
+  const ProgramRun run = play("200 device-reset\n" + std::to_string(bar_40_frame) + " screenshot " + (dir / "bar40.png") + "\n",
+                              bar_40_frame + 1);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(run.count("render device reset"), 1u) << run.log;
+  EXPECT_FALSE(run.logged("could not be loaded")) << run.log;
+  expect_shows(Picture::load(dir / "bar40.png"), loading(1024, 768, 0.4f), bar_layer, "bar at 40 % after the reset");
+}
+
+TEST_F(Program, WithoutADisplayItSaysHowToRunIt) {
+  const ProgramRun run = run_program(dir, "--frames 10", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
+  EXPECT_EQ(run.exit_code, 1) << run.log;
+  EXPECT_TRUE(run.logged("cannot open the game window")) << run.log;
+  EXPECT_TRUE(run.logged("xvfb-run -a ")) << run.log;
+  EXPECT_TRUE(run.logged("SDL_VIDEODRIVER=offscreen ")) << run.log;
+}
+
+TEST_F(Program, BadSwitchesAreRefusedWithTheUsage) {
+  const ProgramRun run = run_program(dir, "--size 10by10");
+  EXPECT_EQ(run.exit_code, 2) << run.log;
+  EXPECT_TRUE(run.logged("bad value \"10by10\" for --size")) << run.log;
+  EXPECT_TRUE(run.logged("usage: detective")) << run.log;
+}
+
+TEST_F(Program, ABadScriptIsRefusedBeforeAWindowOpens) {
+  const ProgramRun run = play("12 dance\n", 10);
+  EXPECT_EQ(run.exit_code, 2) << run.log;
+  EXPECT_TRUE(run.logged("script line 1: unknown verb dance")) << run.log;
+}
+
+}  // namespace
