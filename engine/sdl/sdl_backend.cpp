@@ -101,6 +101,13 @@ void SdlBackend::use_renderer(SDL_Renderer* renderer) {
   note_renderer();
 }
 
+SDL_ScaleMode SdlBackend::scale_mode() const {
+  // Smooth scaling costs SDL's software renderer three times the frame at
+  // twice the design size; its nearest-texel scaling of the game's whole-number
+  // design scales is plain pixel doubling.
+  return software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+}
+
 void SdlBackend::note_renderer() {
   SDL_RendererInfo info{};
   software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -124,7 +131,7 @@ bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
     return false;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(t, scale_mode());
   texture.handle = t;
   texture.set_loaded(size);
   textures_.insert(&texture);
@@ -169,7 +176,7 @@ SDL_Texture* SdlBackend::render_text(const std::string& font_path, float size, c
   SDL_FreeSurface(s);
   if (t) {
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(t, scale_mode());
   }
   return t;
 }

@@ -83,6 +83,7 @@ class SdlBackend : public Backend, public Renderer {
   /// `texture_extent` is the texture's larger side in texels.
   void append_quad(const SDL_Vertex (&v)[4], int texture_extent);
   void note_renderer();
+  SDL_ScaleMode scale_mode() const;
   void quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour);
   void draw_stats();
 
