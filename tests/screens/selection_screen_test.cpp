@@ -165,25 +165,47 @@ TEST_P(EveryScreenTest, BuildsTheSlotsAndTheBar) {
     EXPECT_EQ(screen->play_button[i]->scale_x(), 0);
     EXPECT_EQ(screen->play_button[i]->scale_y(), 0);
     EXPECT_EQ(screen->slot_title[i] != nullptr, spec.titles);
+    if (spec.titles) {
+      EXPECT_EQ(screen->slot_title[i]->position(), spot(picture_start[i])) << "titles start where pictures do";
+    }
     EXPECT_EQ(screen->slot_lock[i] != nullptr, k >= 2) << "fresh store: every later slot locked";
     if (k >= 2) {
       EXPECT_EQ(screen->slot_lock[i]->position(), spot(picture_start[i]));
+    }
+    for (eng::Sprite* s : {screen->slot_glow[i], screen->slot_pic[i], screen->slot_title[i], screen->slot_lock[i]}) {
+      if (!s) continue;
+      EXPECT_FLOAT_EQ(s->scale_x(), screen->scale_x) << s->describe();
+      EXPECT_FLOAT_EQ(s->scale_y(), screen->scale_y) << s->describe();
     }
     EXPECT_EQ(selected(k), 0);
   }
   EXPECT_EQ(screen->bottom_bar->texture()->name(), "panel_new1.png");
   EXPECT_EQ(screen->bottom_bar->position(), design(512, 58));
   EXPECT_EQ(screen->rate_button->texture()->name(), "Rate_Us.png");
+  EXPECT_EQ(screen->rate_button->position(), design(512, 35));
   EXPECT_EQ(screen->rate_button->scale_x(), 0);
   EXPECT_EQ(screen->bar_more_pic->texture()->name(), "More (2).png");
   EXPECT_EQ(screen->bar_more_pic->position(), design(950, 35));
   EXPECT_EQ(screen->back_button->texture()->name(), "back (1).png");
+  EXPECT_EQ(screen->back_button->position(), design(70, 35));
   EXPECT_EQ(screen->back_button->z_order(), 6);
   EXPECT_FLOAT_EQ(screen->back_button->scale_x(), 0.8f * screen->scale_x);
   EXPECT_EQ(screen->more_button->texture()->name(), "More.png");
   EXPECT_EQ(screen->more_button->position(), design(920, 114));
   EXPECT_FLOAT_EQ(screen->more_button->scale_y(), 0.7f * screen->scale_y);
   EXPECT_TRUE(screen->is_scheduled("inapp_chack"));
+
+  // Added in build order at z-order 0, later ones on top; the back button (z-order
+  // 6) draws over everything.
+  std::vector<eng::Node*> order = {screen->background};
+  for (const auto* group : {&screen->slot_glow, &screen->slot_pic, &screen->slot_title, &screen->slot_lock,
+                            &screen->play_button})
+    for (eng::Sprite* s : *group)
+      if (s) order.push_back(s);
+  for (eng::Node* n : std::initializer_list<eng::Node*>{screen->bottom_bar, screen->rate_button, screen->bar_more_pic,
+                                                        screen->more_button, screen->back_button})
+    order.push_back(n);
+  EXPECT_EQ(screen->children_in_draw_order(), order);
 
   settle();
   for (int k = 1; k <= 5; ++k) {

@@ -31,7 +31,9 @@ class GameTest : public ::testing::Test {
     std::filesystem::create_directories(store_dir);
     store_path = (store_dir / "settings.xml").string();
     eng::SettingsStore::shared().open(store_path);
-    set_window(1024, 768);
+    // Not the design size: at 1024 x 768 a spot or scale left out of the design
+    // conversion would still land right.
+    set_window(1280, 720);
   }
   void TearDown() override {
     eng::Director::shared().reset();
