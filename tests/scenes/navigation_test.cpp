@@ -29,14 +29,20 @@ class NavigationTest : public StartedSceneTest {
 };
 
 TEST_P(NavigationTest, BackKeyLeavesAtOnceWithoutASound) {
-  tap_object(1);  // in the middle of a find
+  find_page1();
+  for (int i = 6; i <= 9; ++i) find(i);
+  backend.clear_events();
+  tap_object(10);  // in the middle of the last find, the all-found check pending
+  ASSERT_TRUE(layer().is_scheduled("transparant"));
   driver.back();
   EXPECT_EQ(running_scene(), content().class_name);  // the change takes effect at the next frame
   driver.step();
   EXPECT_EQ(running_scene(), level_screen());
-  EXPECT_TRUE(backend.texts("sound ").size() == 1u && backend.has("sound Change_Sound.mp3"));
-  advance(5);  // the scene's pending callbacks never fire
-  EXPECT_FALSE(backend.has("log game over"));
+  EXPECT_EQ(backend.texts("sound "), std::vector<std::string>{"sound Change_Sound.mp3"});
+  // The scene left behind never runs its pending check: nothing is completed.
+  advance(content().all_found_delay + 1);
+  EXPECT_TRUE(backend.texts("store ").empty());
+  EXPECT_EQ(*progress::completion_flag(content().case_no, 1), 1);
 }
 
 TEST_P(NavigationTest, LevelButtonWaitsOffScreenUntilAResultPanelIsUp) {

@@ -69,10 +69,16 @@ TEST_P(PanelTest, NoTurnWhileAnObjectOfThePageIsMissing) {
 TEST_P(PanelTest, PageTwoObjectsAreTestedAndPageOneStillIs) {
   HiddenObjectScene& l = layer();
   find_page1();
-  // Parked objects 1..5 are tested at the park position only.
+  // Parked objects 1..5 are still tested, but only a touch at the park position reaches them.
+  advance(0.5);  // the fifth one has arrived there too
+  backend.clear_events();
+  tap(GameLayer::park_position);
+  EXPECT_EQ(backend.count("sound Change_Sound.mp3"), 5u);
+  advance(1.05);
   for (int i = 6; i <= 10; ++i) find(i);
-  for (int i = 1; i <= 10; ++i) EXPECT_EQ(l.obj_found[static_cast<size_t>(i)], 1) << i;
-  EXPECT_EQ(l.found_count, 10);
+  // Found: 1, or 2 for the first once the all-found check has acted.
+  for (int i = 1; i <= 10; ++i) EXPECT_NE(l.obj_found[static_cast<size_t>(i)], 0) << i;
+  EXPECT_EQ(l.found_count, 11);  // the re-find at the park position counts once more
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(l.panel_pic[static_cast<size_t>(i)]->opacity(), 100) << i;
 }
 
