@@ -92,9 +92,11 @@ bool read_script(const std::string& path, std::vector<ScriptEvent>& events) {
 std::string default_asset_dir() {
   std::error_code ec;
   if (char* base = SDL_GetBasePath()) {
-    const std::string beside = std::string(base) + "assets";
+    const std::string dir = base;
     SDL_free(base);
-    if (std::filesystem::is_directory(beside, ec)) return beside;
+    // Beside the program, or where an install puts them (bin/ and share/detective/assets/).
+    for (const std::string& candidate : {dir + "assets", dir + "../share/detective/assets"})
+      if (std::filesystem::is_directory(candidate, ec)) return candidate;
   }
   return DETECTIVE_BUILD_ASSET_DIR;
 }

@@ -13,7 +13,8 @@ namespace desktop {
 int run(const Options& options, const std::string& program);
 
 /// Where the game's files are found when --assets is not given: an "assets"
-/// folder beside the program, else the build tree's.
+/// folder beside the program, else an installed share/detective/assets, else
+/// the build tree's.
 std::string default_asset_dir();
 
 }  // namespace desktop
