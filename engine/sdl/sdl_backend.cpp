@@ -386,15 +386,21 @@ void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {
 
 void SdlBackend::draw_label(const Label& label, const Affine& world) {
   if (label.opacity() == 0 || label.text().empty()) return;
+  // Text is set at the size it shows on screen, so a label scaled up (by the
+  // design scale of a big window) stays sharp; quarter steps keep a growing
+  // label from being set anew on every frame.
+  const float on_screen = std::max(std::hypot(world.a, world.b), std::hypot(world.c, world.d)) * pixel_ratio_;
+  if (!(on_screen > 0)) return;
+  const float zoom = std::clamp(std::round(on_screen * 4) / 4, 0.25f, 8.0f);
   auto [it, fresh] = texts_.try_emplace(&label);
   Text& text = it->second;
   // A label at the address of a destroyed one starts again at revision 0, so
   // the text itself is compared too.
   if (fresh || text.revision != label.revision() || text.text != label.text() || text.font != label.font_path() ||
-      text.size != label.font_size()) {
+      text.size != label.font_size() || text.zoom != zoom) {
     if (text.texture) SDL_DestroyTexture(text.texture);
-    text = {label.revision(), label.text(), label.font_path(), label.font_size(),
-            render_text(label.font_path(), label.font_size(), label.text()), frame_};
+    text = {label.revision(), label.text(), label.font_path(), label.font_size(), zoom,
+            render_text(label.font_path(), label.font_size() * zoom, label.text()), frame_};
   }
   text.used = frame_;
   if (!text.texture) return;

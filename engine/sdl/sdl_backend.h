@@ -68,6 +68,7 @@ class SdlBackend : public Backend, public Renderer {
     uint64_t revision = 0;
     std::string text, font;
     float size = 0;
+    float zoom = 1;  // set at size * zoom
     SDL_Texture* texture = nullptr;
     uint64_t used = 0;  // frame
   };

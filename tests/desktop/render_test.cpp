@@ -243,6 +243,32 @@ TEST_F(Render, LabelsAreMeasuredAndDrawnInTheirFontSizeAndColour) {
   EXPECT_GT(lit_green, 5);
 }
 
+TEST_F(Render, AScaledUpLabelIsSetAtItsOnScreenSizeNotBlownUp) {
+  auto* l = scene->add_child(eng::Label::create("Hg", "DejaVuSans-Bold.ttf", 10, {255, 255, 255}));
+  l->set_anchor({0, 0});
+  l->set_position(20, 10);
+  l->set_scale(3);
+  const Picture p = draw();
+  // A picture blown up three times is made of even 3 x 3 blocks; text set at
+  // three times the size has edges inside them.
+  const eng::Size size = l->content_size();
+  int uneven = 0, lit = 0;
+  for (int by = 0; by < int(size.height); ++by)
+    for (int bx = 0; bx < int(size.width); ++bx) {
+      const int x0 = 20 + 3 * bx, y0 = H - 10 - 3 * (by + 1);
+      const Rgba first = p.at(x0, y0);
+      bool even = true;
+      for (int dy = 0; dy < 3; ++dy)
+        for (int dx = 0; dx < 3; ++dx) {
+          even = even && p.at(x0 + dx, y0 + dy) == first;
+          lit += p.at(x0 + dx, y0 + dy).r > 128;
+        }
+      uneven += !even;
+    }
+  EXPECT_GT(lit, 50);
+  EXPECT_GT(uneven, 10);
+}
+
 struct BlendCase {
   const char* name;
   int src, dst;

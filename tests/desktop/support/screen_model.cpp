@@ -9,7 +9,7 @@ constexpr int flat_spread = 6;  // ...this closely (gentle gradients are fine)
 }
 
 ScreenModel::ScreenModel(int width, int height, std::string asset_dir)
-    : w_(width), h_(height), sx_(float(width) / 1024), sy_(float(height) / 768), dir_(std::move(asset_dir)) {}
+    : h_(height), sx_(float(width) / 1024), sy_(float(height) / 768), dir_(std::move(asset_dir)) {}
 
 ScreenModel& ScreenModel::add(const Shown& s) {
   layers_.push_back({s, Picture::load(dir_ + "/" + s.picture)});

@@ -57,7 +57,7 @@ class ScreenModel {
     float x0, y0, x1, y1;  // window points, origin top left
   };
   Box box(const Layer& l, float scale) const;
-  int w_, h_;
+  int h_;
   float sx_, sy_;
   std::string dir_;
   std::vector<Layer> layers_;
