@@ -5,28 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "desktop/support/recording_sink.h"
+
 namespace {
 
 using eng::RawTouch;
-
-// Writes down what reaches the platform side, one line per call.
-struct Recorder : eng::sdl::InputSink {
-  static std::string set(const char* phase, const std::vector<RawTouch>& touches) {
-    std::string s = phase;
-    for (const auto& t : touches) s += " " + std::to_string(t.id) + "@" + std::to_string(int(t.x)) + "," + std::to_string(int(t.y));
-    return s;
-  }
-  void touches_began(const std::vector<RawTouch>& t) override { calls.push_back(set("began", t)); }
-  void touches_moved(const std::vector<RawTouch>& t) override { calls.push_back(set("moved", t)); }
-  void touches_ended(const std::vector<RawTouch>& t) override { calls.push_back(set("ended", t)); }
-  void touches_cancelled(const std::vector<RawTouch>& t) override { calls.push_back(set("cancelled", t)); }
-  void back_key() override { calls.push_back("back"); }
-  void quit() override { calls.push_back("quit"); }
-  void enter_background() override { calls.push_back("background"); }
-  void enter_foreground() override { calls.push_back("foreground"); }
-  void surface_lost() override { calls.push_back("surface lost"); }
-  std::vector<std::string> calls;
-};
+using Recorder = desktop_test::RecordingSink;
 
 SDL_Event button(Uint32 type, int x, int y, Uint8 which_button = SDL_BUTTON_LEFT, Uint32 which = 0) {
   SDL_Event e{};

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "desktop/support/recording_sink.h"
 #include "engine/sdl/sdl_input.h"
 
 namespace {
@@ -60,23 +61,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadScript,
                          [](const auto& test) { return std::string(test.param.name); });
 
 // A replayed script reaches the game through the same translation as real input.
-struct Recorder : eng::sdl::InputSink {
-  void touches_began(const std::vector<eng::RawTouch>& t) override { add("began", t); }
-  void touches_moved(const std::vector<eng::RawTouch>& t) override { add("moved", t); }
-  void touches_ended(const std::vector<eng::RawTouch>& t) override { add("ended", t); }
-  void touches_cancelled(const std::vector<eng::RawTouch>& t) override { add("cancelled", t); }
-  void back_key() override { calls.push_back("back"); }
-  void quit() override { calls.push_back("quit"); }
-  void enter_background() override { calls.push_back("background"); }
-  void enter_foreground() override { calls.push_back("foreground"); }
-  void surface_lost() override { calls.push_back("surface lost"); }
-  void add(const char* phase, const std::vector<eng::RawTouch>& t) {
-    calls.push_back(std::string(phase) + " " + std::to_string(t[0].id) + "@" + std::to_string(int(t[0].x)) + "," +
-                    std::to_string(int(t[0].y)));
-  }
-  std::vector<std::string> calls;
-};
-
 TEST(Script, ReplayedEventsTranslateLikeRealOnes) {
   std::vector<ScriptEvent> events;
   std::string error;
@@ -89,7 +73,7 @@ TEST(Script, ReplayedEventsTranslateLikeRealOnes) {
                                     "15 screenshot shot.png\n",
                                     events, error))
       << error;
-  Recorder sink;
+  desktop_test::RecordingSink sink;
   eng::sdl::InputTranslator input(sink, {1024, 768});
   size_t made = 0;
   for (const auto& e : events) {
