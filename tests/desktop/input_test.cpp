@@ -9,7 +9,6 @@
 
 namespace {
 
-using eng::RawTouch;
 using Recorder = desktop_test::RecordingSink;
 
 SDL_Event button(Uint32 type, int x, int y, Uint8 which_button = SDL_BUTTON_LEFT, Uint32 which = 0) {
