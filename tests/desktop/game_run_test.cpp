@@ -32,11 +32,7 @@ struct ProgramRun {
 
 /// Runs the program with `args` under env(1) with `env` (options first, then assignments).
 ProgramRun run_program(const desktop_test::ScratchDir& dir, const std::string& args,
-                // The software renderer draws straight into the window's
-                // surface: no GL context is made behind it (nothing for a
-                // leak checker to find in the GL driver).
-                const std::string& env =
-                    "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0") {
+                const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software") {
   const std::string log = dir / "run.log";
   const std::string command = "env " + env + " SDL_AUDIODRIVER=dummy " + quoted(DETECTIVE_DESKTOP_PROGRAM) +
                               " --store " + quoted(dir / "store/settings.xml") + " --assets " +
