@@ -16,8 +16,9 @@ class Renderer {
   virtual void draw_sprite(const Sprite&, const Affine& /*world*/) {}
   virtual void draw_label(const Label&, const Affine& /*world*/) {}
   virtual void draw_progress(const ProgressTimer&, const Affine& /*world*/) {}
-  /// `world` is the effect's own transform; particle positions are in its parent's space.
-  virtual void draw_particles(const ParticleSystem&, const Affine& /*parent_world*/) {}
+  /// `world` is the effect's own transform; particle positions are kept in the
+  /// effect's parent's space (see Particle), so a renderer maps them back first.
+  virtual void draw_particles(const ParticleSystem&, const Affine& /*world*/) {}
 };
 
 /// Visits `root` and its visible descendants in draw order, calling draw().
