@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -112,6 +113,17 @@ int run(const Options& o, const std::string& program) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     no_window(program, "no video device");
+    return 1;
+  }
+  // Without a display SDL falls back to its offscreen driver: a game nobody
+  // can see. Only run there when asked to by name.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+      !(requested && *requested)) {
+    SDL_SetError("only SDL's %s video driver is available", driver);
+    no_window(program, "no display");
+    SDL_Quit();
     return 1;
   }
   SDL_Window* window = SDL_CreateWindow("Detective", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,

@@ -232,6 +232,14 @@ TEST_F(Program, WithoutADisplayItSaysHowToRunIt) {
   EXPECT_TRUE(run.logged("SDL_VIDEODRIVER=offscreen ")) << run.log;
 }
 
+TEST_F(Program, WithNoDisplayItDoesNotPlayUnseenOnTheOffscreenFallback) {
+  const ProgramRun run = run_program(dir, "--frames 10", "-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+  if (run.exit_code == 0 && !run.logged("only SDL's")) GTEST_SKIP() << "a real video device is reachable here";
+  EXPECT_EQ(run.exit_code, 1) << run.log;
+  EXPECT_TRUE(run.logged("cannot open the game window")) << run.log;
+  EXPECT_TRUE(run.logged("xvfb-run -a ")) << run.log;
+}
+
 TEST_F(Program, BadSwitchesAreRefusedWithTheUsage) {
   const ProgramRun run = run_program(dir, "--size 10by10");
   EXPECT_EQ(run.exit_code, 2) << run.log;
