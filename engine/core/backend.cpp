@@ -10,21 +10,17 @@ namespace eng {
 namespace {
 
 // Used until a platform installs its backend: loads nothing, plays nothing.
-class NullBackend : public Backend, public SoundPlayer {
+class NullBackend : public Backend {
  public:
   bool load_texture(Texture&, const std::string&) override { return false; }
   Size measure_text(const std::string&, float size, const std::string& text) override {
     return {size * 0.6f * static_cast<float>(text.size()), size};
   }
-  SoundPlayer& sound() override { return *this; }
+  SoundPlayer& sound() override { return silent_; }
   void open_url(const std::string&) override {}
-  void play_background_music(const std::string&, bool) override {}
-  void set_background_music_volume(float) override {}
-  void pause_background_music() override {}
-  void resume_background_music() override {}
-  void play_effect(const std::string&) override {}
-  void pause_all_effects() override {}
-  void resume_all_effects() override {}
+
+ private:
+  SilentSoundPlayer silent_;
 };
 
 Backend*& installed() {

@@ -18,4 +18,16 @@ class SoundPlayer {
   virtual void resume_all_effects() = 0;
 };
 
+/// Plays nothing: for a backend without audio.
+class SilentSoundPlayer : public SoundPlayer {
+ public:
+  void play_background_music(const std::string&, bool) override {}
+  void set_background_music_volume(float) override {}
+  void pause_background_music() override {}
+  void resume_background_music() override {}
+  void play_effect(const std::string&) override {}
+  void pause_all_effects() override {}
+  void resume_all_effects() override {}
+};
+
 }  // namespace eng

@@ -19,18 +19,6 @@
 namespace eng::sdl {
 namespace {
 
-// Plays nothing: for a backend made without a sound player (benchmarks, tests).
-class SilentSound : public SoundPlayer {
- public:
-  void play_background_music(const std::string&, bool) override {}
-  void set_background_music_volume(float) override {}
-  void pause_background_music() override {}
-  void resume_background_music() override {}
-  void play_effect(const std::string&) override {}
-  void pause_all_effects() override {}
-  void resume_all_effects() override {}
-};
-
 // A label unseen for this many frames gives its texture back.
 constexpr uint64_t text_keep_frames = 60;
 constexpr double stats_period = 0.5;  // seconds between frame-rate updates
@@ -64,7 +52,7 @@ bool upright_unturned(const SDL_Vertex (&v)[4]) {
 
 SdlBackend::SdlBackend(SDL_Renderer* renderer, SoundPlayer* sound) : renderer_(renderer), sound_(sound) {
   if (!sound_) {
-    silent_ = std::make_unique<SilentSound>();
+    silent_ = std::make_unique<SilentSoundPlayer>();
     sound_ = silent_.get();
   }
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("pictures: no PNG decoder (%s)", IMG_GetError());
