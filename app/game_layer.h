@@ -14,6 +14,9 @@ class GameLayer : public eng::Layer {
   static constexpr float design_height = 768;
   /// Nodes leave the screen by moving here: window points, not scaled.
   static constexpr eng::Vec2 park_position{2000, 2000};
+  /// The park position for this window: what parking code and actions that
+  /// move a node away use.
+  eng::Vec2 park_point() const { return park_position; }
 
   /// Reads the window size and the design scale factors.
   void read_window();

@@ -85,7 +85,7 @@ void SelectionScreen::inapp_chack() {
   for (int k = 2; k <= 5; ++k) {
     const int i = k - 1;
     if (store.get_int(layout_.unlock_keys[i]) != 1) continue;
-    if (*layout_.unlock_flags[i] == 1 && slot_lock[i]) slot_lock[i]->set_position(park_position);
+    if (*layout_.unlock_flags[i] == 1 && slot_lock[i]) slot_lock[i]->set_position(park_point());
     const SlotGuard& guard = layout_.guards[i];
     if (!touched(*slot_pic[i])) continue;
     if (guard.unselected && slot_selected[i] != 0) continue;

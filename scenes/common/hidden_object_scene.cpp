@@ -152,7 +152,7 @@ eng::Sprite* HiddenObjectScene::add_parked(const std::string& picture, int z) {
 }
 
 void HiddenObjectScene::park(eng::Node* node) const {
-  if (node) node->set_position(park_position);
+  if (node) node->set_position(park_point());
 }
 
 void HiddenObjectScene::place(eng::Node* node, Spot spot) const {
@@ -291,18 +291,18 @@ void HiddenObjectScene::fly_off(int i, eng::Vec2 target) {
   steps.push_back(eng::move_to(0.5, target));
   if (f.shrink) steps.push_back(eng::scale_to(0.1, 0.3f));
   steps.push_back(eng::hide());
-  steps.push_back(eng::move_to(0.5, park_position));
+  steps.push_back(eng::move_to(0.5, park_point()));
   obj_sprite[static_cast<size_t>(i)]->run_action(eng::sequence(std::move(steps)));
 }
 
 void HiddenObjectScene::body_swap(eng::Vec2 target) {
   if (content_.body_pair.half_leaves) {
-    half_body->run_action(eng::sequence(eng::delay(0.5), eng::hide(), eng::move_to(0.5, park_position)));
+    half_body->run_action(eng::sequence(eng::delay(0.5), eng::hide(), eng::move_to(0.5, park_point())));
   } else {
     half_body->run_action(eng::sequence(eng::delay(0.5), eng::hide()));
   }
   full_body->run_action(eng::sequence(eng::delay(0.5), eng::show(), eng::move_to(0.5, target),
-                                      eng::scale_to(0.1, 0.3f), eng::hide(), eng::move_to(0.5, park_position)));
+                                      eng::scale_to(0.1, 0.3f), eng::hide(), eng::move_to(0.5, park_point())));
 }
 
 void HiddenObjectScene::pop_highlight() {

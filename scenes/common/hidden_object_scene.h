@@ -81,6 +81,13 @@ class HiddenObjectScene : public GameLayer {
   eng::Sprite* info_backdrop = nullptr;
   eng::Sprite* info_panel = nullptr;
 
+  // --- helpers for the kinds and the shared stages ------------------------------
+  /// A sprite at the park position, scaled, on the scene layer.
+  eng::Sprite* add_parked(const std::string& picture, int z = 0);
+  /// Moves `node` (if any) to the park position, or to design spot `spot`.
+  void park(eng::Node* node) const;
+  void place(eng::Node* node, Spot spot) const;
+
   /// Page-1 spots of panel pictures 1..5.
   static constexpr std::array<Spot, 5> page1_spots{{{187, 35}, {344, 35}, {510, 35}, {675, 35}, {845, 35}}};
   /// Where result nodes and second-page panel pictures wait (design coordinates).
@@ -109,11 +116,6 @@ class HiddenObjectScene : public GameLayer {
   /// The time-out's last step: stage nodes that leave with the search controls.
   virtual void park_stage_at_time_out() {}
 
-  // --- helpers for the kinds ---------------------------------------------------
-  /// A sprite at the park position, scaled, on the scene layer.
-  eng::Sprite* add_parked(const std::string& picture, int z = 0);
-  void park(eng::Node* node) const;
-  void place(eng::Node* node, Spot spot) const;
   /// The result panel: backdrop, `panel`, level and share buttons at `spots`.
   void show_result(eng::Sprite* panel, const ResultSpots& spots) const;
   /// The search controls to the park position; the count labels and page-1

@@ -7,16 +7,21 @@
 #include "scenes/common/scene_content.h"
 
 /// class level_x : public SceneClass<level_x, FindScene> { public: static SceneContent table(); };
+///
+/// `table()` returns the content type its kind takes: SceneContent for a find
+/// scene, the kind's own content (derived from SceneContent) for a stage scene.
 template <class T, class Kind>
 class SceneClass : public Kind {
  public:
   SceneClass() : Kind(content()) {}
   /// The scene's table, built once.
-  static const SceneContent& content() {
-    static const SceneContent c = T::table();
+  static const auto& content() {
+    static const auto c = T::table();
     return c;
   }
   /// An engine scene holding one new instance of T.
   static std::unique_ptr<eng::Scene> scene() { return make_scene<T>(content().class_name); }
-  static SceneEntry entry() { return {&SceneClass::content, &SceneClass::scene}; }
+  static SceneEntry entry() {
+    return {+[]() -> const SceneContent& { return SceneClass::content(); }, &SceneClass::scene};
+  }
 };
