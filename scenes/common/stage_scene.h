@@ -40,6 +40,9 @@ class StageScene : public HiddenObjectScene {
   /// solve button.
   virtual void settouch_true();
 
+  /// Where a finished stage sends its nodes: window points, off every screen.
+  static constexpr eng::Vec2 far_away{20000, 2000};
+
   /// 0 at build; the gated solve button sets 1 (a scan then moves on to 2).
   int puzzle_state = 0;
 
