@@ -2,47 +2,21 @@
 // launch, with a --store file: the key is stored, scene 2's slot opens on the
 // level-selection screen in the same run and again after a restart. The taps
 // come from the scene tables.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/settings_store.h"
-#include "scenes/common/hidden_object_scene.h"
 #include "scenes/find/find_scenes.h"
+#include "scenes/support/headless_game.h"
 
 #ifdef DETECTIVE_HEADLESS
 
 namespace {
 
-namespace fs = std::filesystem;
-
-std::string tap(Spot s) { return eng::format("tap %g %g\n", static_cast<double>(s.x), static_cast<double>(s.y)); }
-
-// Selection slots: pictures and play buttons, the same on every selection screen.
-constexpr Spot slot_picture[5] = {{170, 530}, {510, 530}, {850, 530}, {260, 250}, {730, 250}};
-constexpr Spot play_button[5] = {{170, 500}, {510, 500}, {850, 500}, {260, 220}, {730, 220}};
-
-/// Launch to case C's level-selection screen, its slides done.
-std::string to_level_screen(int case_no) {
-  const size_t k = static_cast<size_t>(case_no - 1);
-  return "wait 9.5\ntap 512 354\nwait 0.5\ntap 513 320\nwait 1.5\n" + tap(slot_picture[k]) + "wait 1\n" +
-         tap(play_button[k]) + "wait 1.5\n";
-}
-
 /// Scene 1 from its level-selection screen, every object found from the table.
 std::string play_scene(const SceneContent& c) {
-  std::string s = tap(slot_picture[0]) + "wait 1\n" + tap(play_button[0]) + "wait 1.5\n";
-  for (int i = 1; i <= 10; ++i) s += tap(c.object(i).spot) + "wait 1.1\n";
-  s += eng::format("wait %g\n", c.all_found_delay + 0.5);
-  return s + tap(c.solved_spots.level_button) + "wait 1.5\n";
+  return open_slot(1) + find_all_objects(c) + tap(c.solved_spots.level_button) + "wait 1.5\n";
 }
 
 /// Slot 2 touched and given time to pop up, the screen dumped, then its play
@@ -51,61 +25,14 @@ std::string open_slot2() {
   return tap(slot_picture[1]) + "wait 1\ndump\n" + tap({play_button[1].x + 8, play_button[1].y + 4}) + "wait 0.5\n";
 }
 
-struct Trace {
-  int exit_code = -1;
-  std::vector<std::string> lines;
-
-  bool has(const std::string& text) const {
-    for (const auto& l : lines)
-      if (l.size() > 10 && l.substr(l.find("] ") + 2) == text) return true;
-    return false;
-  }
-  std::vector<std::string> texts_with(const std::string& prefix) const {
-    std::vector<std::string> out;
-    for (const auto& l : lines)
-      if (l.find("] " + prefix) != std::string::npos) out.push_back(l);
-    return out;
-  }
-  /// The dump line of the node showing `what` at design spot `at` (window 1024 x 768).
-  std::string node(const std::string& what, Spot at) const {
-    const std::string pos = eng::format(" pos=(%g,%g) ", static_cast<double>(at.x), static_cast<double>(at.y));
-    for (const auto& l : lines)
-      if (l.find(" " + what + " ") != std::string::npos && l.find(pos) != std::string::npos) return l;
-    return "(no " + what + " at" + pos + ")";
-  }
-};
-
-class Playthrough : public ::testing::TestWithParam<size_t> {
+class Playthrough : public HeadlessGame, public ::testing::WithParamInterface<size_t> {
  protected:
   void SetUp() override {
-    std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    for (char& ch : name)
-      if (ch == '/') ch = '_';
-    dir = fs::path(::testing::TempDir()) / ("detective-playthrough-" + name);
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    store = dir / "settings.xml";
+    HeadlessGame::SetUp();
     // Cases 2 to 5 open on the case-selection screen: the previous cases solved earlier.
-    auto& s = eng::SettingsStore::shared();
-    s.open(store.string());
-    for (int c = 1; c <= 4; ++c) s.set_int(eng::format("level_%d_5", c), 1);
-    s.flush();
-    s.close();
+    store_keys({"level_1_5", "level_2_5", "level_3_5", "level_4_5"});
   }
-  void TearDown() override { fs::remove_all(dir); }
 
-  Trace run(const std::string& script) {
-    const fs::path script_file = dir / "script.txt", out = dir / "out.txt";
-    std::ofstream(script_file) << script;
-    const std::string command = std::string("'") + DETECTIVE_HEADLESS + "' --store '" + store.string() + "' '" +
-                                script_file.string() + "' > '" + out.string() + "' 2>/dev/null";
-    const int status = std::system(command.c_str());
-    Trace t;
-    t.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream in(out);
-    for (std::string l; std::getline(in, l);) t.lines.push_back(l);
-    return t;
-  }
   /// Slot 2 selected (its glow shown, its play button up) and its play button
   /// leading to scene 2 of the case (only logged while that class is missing).
   static void expect_slot2_open(const Trace& t, int case_no) {
@@ -116,15 +43,6 @@ class Playthrough : public ::testing::TestWithParam<size_t> {
     const std::string scene2 = case_no == 1 ? "level1_2" : eng::format("Case%d_level_2", case_no);
     EXPECT_TRUE(t.has("scene " + scene2) || t.has("log scene " + scene2 + " is missing")) << scene2;
   }
-  int stored(const std::string& key) {
-    auto& s = eng::SettingsStore::shared();
-    s.open(store.string());
-    const int v = s.get_int(key);
-    s.close();
-    return v;
-  }
-
-  fs::path dir, store;
 };
 
 TEST_P(Playthrough, CompletingTheSceneOpensSlotTwoNowAndAfterARestart) {
