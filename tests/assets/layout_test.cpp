@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "assets/layout_check.h"
+#include "scenes/assembly/assembly_scenes.h"
+#include "scenes/common/assembly_scene.h"
 #include "support/game_manifest.h"
 #include "support/scene_spots.h"
 
@@ -240,40 +242,24 @@ struct Piece {
 };
 
 TEST(StageLayout, PuzzlePiecesNeedADragAndLandWithAFairTolerance) {
-  const std::vector<Piece> pieces = {
-      {"T-Shirt_Puzzle_01.png", {384, 500}, {200, 550}},
-      {"T-Shirt_Puzzle_02.png", {615, 425}, {850, 550}},
-      {"T-Shirt_Puzzle_03.png", {494, 223}, {800, 250}},
-      {"T-Shirt_Puzzle_04.png", {476, 234}, {200, 250}},
-      {"T-Shirt_Puzzle_05.png", {512, 446}, {500, 300}},
-      {"pent_Puzzle_01.png", {441, 543}, {200, 550}},
-      {"pent_Puzzle_02.png", {504, 547}, {850, 550}},
-      {"pent_Puzzle_03.png", {407, 397}, {800, 250}},
-      {"pent_Puzzle_04.png", {526, 407}, {200, 250}},
-      {"pent_Puzzle_05.png", {385, 212}, {500, 300}},
-      {"pent_Puzzle_06.png", {561, 258}, {700, 450}},
-      {"New_Paper_Puzzle_01.png", {408, 470}, {200, 550}},
-      {"New_Paper_Puzzle_02.png", {460, 574}, {850, 550}},
-      {"New_Paper_Puzzle_03.png", {529, 376}, {800, 250}},
-      {"New_Paper_Puzzle_04.png", {608, 525}, {200, 250}},
-      {"shoesNew_Paper_Puzzle_01.png", {462, 364}, {200, 550}},
-      {"shoesNew_Paper_Puzzle_02.png", {514, 484}, {850, 550}},
-      {"shoesNew_Paper_Puzzle_03.png", {775, 370}, {800, 250}},
-      {"shoesNew_Paper_Puzzle_04.png", {726, 439}, {200, 250}},
-      {"Cap_Puzzle_01.png", {391, 342}, {200, 550}},
-      {"Cap_Puzzle_02.png", {455, 462}, {850, 550}},
-      {"Cap_Puzzle_03.png", {563, 300}, {800, 250}},
-      {"Cap_Puzzle_04.png", {487, 354}, {200, 250}},
+  std::vector<Piece> pieces;
+  for (const SceneEntry& e : assembly_scenes())
+    for (const PuzzlePiece& p : static_cast<const AssemblyContent&>(e.content()).pieces)
+      pieces.push_back({p.picture.c_str(), {p.outline.x, p.outline.y}, {p.start.x, p.start.y}});
+  pieces.insert(pieces.end(), {
       {"Paper_Puzzle_01.png", {464, 527}, {350, 527}},
       {"Paper_Puzzle_02.png", {554, 503}, {850, 503}},
       {"Paper_Puzzle_03.png", {500, 348}, {200, 348}},
       // the fourth paper piece starts 39 points from its outline: a tap lands it
       {"Paper_Puzzle_04.png", {639, 358}, {600, 350}, true},
-  };
+  });
+  const Rect screen{0, 0, 1024, 768};
   for (const Piece& p : pieces) {
     Placed outline = at(p.picture, p.outline.x, p.outline.y), loose = at(p.picture, p.start.x, p.start.y);
     EXPECT_GE(std::min(outline.w, outline.h), 100.f) << p.picture;
     EXPECT_EQ(loose.box().intersects(outline.box()), p.starts_on_outline) << p.picture;
+    // A finger can pick the piece where it lies and drop it on its outline.
+    EXPECT_TRUE(screen.contains({p.start.x, p.start.y}) && screen.contains({p.outline.x, p.outline.y})) << p.picture;
   }
 }
 

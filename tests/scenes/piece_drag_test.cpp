@@ -1,0 +1,145 @@
+// The piece drag of the assemblies: pick, follow, outline drop, and the
+// solved step that follows the last piece.
+#include <gtest/gtest.h>
+
+#include "app/progress.h"
+#include "engine/core/settings_store.h"
+#include "scenes/support/assembly_params.h"
+
+namespace {
+
+class PieceDragTest : public AssemblyTest {
+ protected:
+  void SetUp() override {
+    AssemblyTest::SetUp();
+    reach_stage();
+    backend.clear_events();
+  }
+  const PieceDrag& d() const { return scene().drag; }
+  eng::Sprite* loose(int i) const { return d().loose[static_cast<size_t>(i)]; }
+  eng::Sprite* outline(int i) const { return d().outline[static_cast<size_t>(i)]; }
+  int selected() const {
+    int n = 0;
+    for (int i = 1; i <= d().count(); ++i) n += d().piece_selected[static_cast<size_t>(i)];
+    return n;
+  }
+  /// Another piece and a spot where loose piece `mover`'s box meets that
+  /// piece's outline box but not its own outline's box.
+  std::pair<int, eng::Vec2> on_another_outline(int mover) const {
+    const eng::Size size = loose(mover)->bounding_box().size;
+    const eng::Rect own = outline(mover)->bounding_box();
+    for (int target = 1; target <= d().count(); ++target) {
+      if (target == mover) continue;
+      const eng::Rect goal = outline(target)->bounding_box();
+      for (int v = -8; v <= 8; ++v)
+        for (int u = -8; u <= 8; ++u) {
+          const eng::Vec2 c{goal.center().x + (goal.size.width + size.width) * static_cast<float>(u) / 16,
+                            goal.center().y + (goal.size.height + size.height) * static_cast<float>(v) / 16};
+          const eng::Rect box{c.x - size.width / 2, c.y - size.height / 2, size.width, size.height};
+          if (box.intersects(goal) && !box.intersects(own)) return {target, c};
+        }
+    }
+    throw std::runtime_error("every outline lies within reach of outline " + std::to_string(mover));
+  }
+  /// A window point well away from every piece, outline and button.
+  eng::Vec2 empty_point() const { return at({60, 720}); }
+};
+
+TEST_P(PieceDragTest, PickSelectsOneTopmostPieceAndAMissKeepsTheSelection) {
+  // Piece 2 dropped over piece 1 (away from its own outline) stays there.
+  const eng::Vec2 over1 = piece_point(1) + eng::Vec2{10, 10};
+  drag(clear_point(2), over1);
+  EXPECT_EQ(loose(2)->position(), over1);
+  EXPECT_EQ(d().piece_selected[2], 1);
+  tap(piece_point(1) + eng::Vec2{5, 5});
+  EXPECT_EQ(d().piece_selected[2], 1) << "where pieces overlap the one drawn on top is picked";
+  EXPECT_EQ(selected(), 1);
+  tap(clear_point(3));
+  EXPECT_EQ(d().piece_selected[3], 1);
+  EXPECT_EQ(selected(), 1) << "a pick releases the piece selected before";
+  tap(empty_point());
+  EXPECT_EQ(d().piece_selected[3], 1) << "a touch on no piece keeps the selection";
+  EXPECT_TRUE(backend.texts("sound ").empty()) << "pick and drop make no sound";
+}
+
+TEST_P(PieceDragTest, AMissedDropStaysWhereTheFingerLeftItAndAnyLaterDragMovesIt) {
+  const eng::Vec2 off_screen{-40, -30};
+  drag(clear_point(1), off_screen);
+  EXPECT_EQ(loose(1)->position(), off_screen) << "its centre follows the finger, unclamped";
+  EXPECT_EQ(d().piece_selected[1], 1);
+  EXPECT_EQ(d().piece_placed[1], 0);
+  // A drag that starts on no piece brings the selected one to the finger.
+  drag(empty_point(), empty_point() + eng::Vec2{30, -20});
+  EXPECT_EQ(loose(1)->position(), (empty_point() + eng::Vec2{30, -20}));
+  // Another piece's outline does not take it.
+  const auto [other, spot] = on_another_outline(1);
+  drag(empty_point(), spot);
+  EXPECT_EQ(loose(1)->position(), spot);
+  EXPECT_EQ(d().piece_placed[1], 0);
+  EXPECT_FALSE(outline(other)->visible());
+  EXPECT_TRUE(backend.texts("sound ").empty());
+}
+
+TEST_P(PieceDragTest, ADropOnItsOwnOutlinePlacesThePieceForGood) {
+  drag(clear_point(1), outline_point(1) + eng::Vec2{12, -9});
+  EXPECT_EQ(d().piece_placed[1], 1);
+  EXPECT_EQ(d().piece_selected[1], 0);
+  EXPECT_TRUE(outline(1)->visible());
+  EXPECT_TRUE(loose(1)->visible());
+  EXPECT_EQ(loose(1)->position(), GameLayer::park_position);
+  EXPECT_TRUE(backend.texts("sound ").empty());
+  // Where it lay, a touch finds nothing to pick.
+  tap(outline_point(1));
+  EXPECT_EQ(selected(), 0);
+  EXPECT_EQ(loose(1)->position(), GameLayer::park_position);
+  EXPECT_FALSE(scene().is_scheduled("suspect")) << "one piece of several";
+}
+
+TEST_P(PieceDragTest, TheLastPieceUnlocksAtOnceAndTheSolvedStepStoresTheKeyItsDelayLater) {
+  AssemblyScene& s = scene();
+  const int case_no = content().case_no;
+  const std::string key = progress::key(case_no, 2);
+  place_all();
+  EXPECT_EQ(d().piece_placed[1], 2);
+  EXPECT_EQ(*progress::completion_flag(case_no, 2), 2);
+  EXPECT_TRUE(backend.texts("store ").empty());
+  advance(content().solved_delay - 0.1);
+  EXPECT_TRUE(backend.texts("store ").empty()) << "not before the solved delay";
+  for (int i = 1; i <= d().count(); ++i) EXPECT_TRUE(outline(i)->visible()) << i;
+
+  advance(0.2);
+  if (case_no == 2) GTEST_SKIP() << "case 2 moves straight on; its own test follows it";
+  EXPECT_EQ(backend.texts("store "), (std::vector<std::string>{"store set " + key + " 1", "store flush"}));
+  for (int i = 1; i <= d().count(); ++i) {
+    EXPECT_EQ(outline(i)->position(), StageScene::far_away) << i;
+    EXPECT_EQ(loose(i)->position(), GameLayer::park_position) << i;
+  }
+  EXPECT_EQ(s.puzzle_bg->position(), StageScene::far_away);
+  const ResultSpots& spots = content().solved_spots;
+  EXPECT_EQ(s.dim_backdrop->position(), at(spots.backdrop));
+  EXPECT_EQ(s.solved_panel->position(), at(spots.panel));
+  EXPECT_EQ(s.level_button->position(), at(spots.level_button));
+  EXPECT_EQ(s.share_button->position(), at(spots.share_button));
+  const bool labels_gone = content().opening.parks_count_labels || content().solved_parks_count_labels;
+  EXPECT_EQ(s.count_label->position() == GameLayer::park_position, labels_gone);
+  EXPECT_EQ(s.total_label->position() == GameLayer::park_position, labels_gone);
+  // The solved step runs once: later touch ends ask for nothing.
+  tap(empty_point());
+  advance(content().solved_delay + 5);
+  EXPECT_EQ(backend.texts("store ").size(), 2u);
+  EXPECT_EQ(eng::SettingsStore::shared().get_int(key), 1);
+}
+
+TEST_P(PieceDragTest, CaseTwoMovesStraightOnAndStillStoresItsKey) {
+  if (content().case_no != 2) GTEST_SKIP() << "only case 2 moves on by itself";
+  place_all();
+  advance(content().solved_delay + 0.05);
+  // The scene change is requested in the solved step; the key is stored on the way out.
+  EXPECT_EQ(eng::SettingsStore::shared().get_int("level_2_2"), 1);
+  EXPECT_TRUE(backend.has("store flush"));
+  EXPECT_TRUE(backend.has("scene Case2_level_3") || backend.has("log scene Case2_level_3 is missing"));
+}
+
+INSTANTIATE_FOR_ASSEMBLY_SCENES(PieceDragTest);
+
+}  // namespace
