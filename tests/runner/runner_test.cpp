@@ -1,6 +1,7 @@
 // detective-headless as its users run it: a subprocess with a script, a store
 // file and a trace on standard output.
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ class HeadlessRunner : public testing::Test {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    dir = fs::path(testing::TempDir()) / ("detective-runner-" + name);
+    dir = fs::path(testing::TempDir()) / ("detective-runner-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     store = dir / "settings.xml";

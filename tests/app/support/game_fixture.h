@@ -1,6 +1,8 @@
 #pragma once
 // The real game on the headless backend: a fresh director, the generated assets,
 // a settings store on a temporary file and every lock flag at 1.
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +28,7 @@ class GameTest : public ::testing::Test {
     for (char& c : name)
       if (c == '/') c = '_';
     // A folder of its own: the store keeps a last good copy and temporaries beside its file.
-    store_dir = std::filesystem::temp_directory_path() / ("detective-shell-" + name);
+    store_dir = std::filesystem::temp_directory_path() / ("detective-shell-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(store_dir);
     std::filesystem::create_directories(store_dir);
     store_path = (store_dir / "settings.xml").string();

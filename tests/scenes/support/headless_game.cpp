@@ -1,6 +1,7 @@
 #include "scenes/support/headless_game.h"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -76,7 +77,7 @@ void HeadlessGame::SetUp() {
   std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
   for (char& ch : name)
     if (ch == '/') ch = '_';
-  dir = fs::path(::testing::TempDir()) / ("detective-headless-" + name);
+  dir = fs::path(::testing::TempDir()) / ("detective-headless-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   store = dir / "settings.xml";
