@@ -1,8 +1,11 @@
-// Per-frame cost of the busiest find scene (the first scene of case 1: three
-// frame animations, nine decor pictures) on the headless backend, during the
-// search and in the second after a find, while its sparkle and fly-off run.
+// Per-frame cost of the scenes on the headless backend: the busiest find scene
+// (the first scene of case 1: three frame animations, nine decor pictures)
+// during the search and in the second after a find, while its sparkle and
+// fly-off run; and an assembly stage (six pieces laid out) with a piece
+// following the finger.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
@@ -12,13 +15,15 @@
 #include "engine/core/director.h"
 #include "engine/core/settings_store.h"
 #include "engine/headless/headless.h"
+#include "scenes/assembly/Case2_level_2.h"
 #include "scenes/common/hidden_object_scene.h"
 #include "scenes/find/level_1.h"
 
 namespace {
 
 struct SceneRun {
-  SceneRun(float width, float height) : driver(backend) {
+  using Factory = std::unique_ptr<eng::Scene> (*)();
+  SceneRun(float width, float height, Factory factory = &level_1::scene) : driver(backend) {
     eng::set_asset_root(DETECTIVE_ASSET_DIR);
     store = (std::filesystem::temp_directory_path() / "find_scene_bench.xml").string();
     eng::SettingsStore::shared().open(store);
@@ -26,7 +31,7 @@ struct SceneRun {
     director.reset();
     eng::View::shared().set_frame_size(width, height);
     director.set_view(&eng::View::shared());
-    director.run_with_scene(level_1::scene());
+    director.run_with_scene(factory());
     find_layer();
   }
   void find_layer() {
@@ -84,6 +89,30 @@ void BM_FrameAfterAFind(benchmark::State& state) {
   state.counters["effects"] = static_cast<double>(eng::Director::shared().particles().size());
 }
 BENCHMARK(BM_FrameAfterAFind)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
+
+void BM_AssemblyDragFrame(benchmark::State& state) {
+  SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)), &Case2_level_2::scene);
+  auto& scene = dynamic_cast<AssemblyScene&>(*run.layer);
+  scene.obj_found.fill(1);
+  scene.transparant();
+  auto tap_design = [&](float x, float y) {
+    const eng::Vec2 p = scene.design(x, y);
+    run.driver.tap(p.x, p.y);
+  };
+  tap_design(512, 150);  // continue
+  tap_design(512, 320);  // solve: the six pieces are laid out
+  run.driver.advance(0.6);
+  const eng::Vec2 start = scene.drag.loose[1]->position();
+  run.driver.down(start.x, start.y);
+  float t = 0;
+  for (auto _ : state) {
+    t += 1;
+    run.driver.move(start.x + 40 * std::sin(t / 20), start.y + 30 * std::cos(t / 25));
+    run.driver.step();
+  }
+  state.counters["selected"] = scene.drag.piece_selected[1];
+}
+BENCHMARK(BM_AssemblyDragFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
