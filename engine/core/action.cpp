@@ -311,39 +311,71 @@ Action* ActionManager::add(Node* target, ActionPtr action) {
   if (!target || !action) return nullptr;
   Action* raw = action.get();
   raw->start(target);
-  entries_.push_back({target, std::move(action)});
+  const uint64_t seq = next_seq_++;
+  entries_.emplace(seq, Entry{target, std::move(action)});
+  by_target_[target].insert(seq);
+  ++live_;
   return raw;
 }
 
-void ActionManager::remove_all(Node* target) {
+void ActionManager::bury(uint64_t seq, Entry& e) {
+  e.dead = true;
+  --live_;
   if (updating_) {
-    for (auto& e : entries_)
-      if (e.target == target) e.target = nullptr;  // swept after the update
-    return;
+    dead_.push_back(seq);  // the update's walk may stand on it
+  } else {
+    entries_.erase(seq);
   }
-  std::erase_if(entries_, [target](const Entry& e) { return e.target == target; });
+}
+
+void ActionManager::remove_all(Node* target) {
+  auto mine = by_target_.find(target);
+  if (mine == by_target_.end()) return;
+  const std::set<uint64_t> seqs = std::move(mine->second);
+  by_target_.erase(mine);
+  for (uint64_t seq : seqs) bury(seq, entries_.at(seq));
 }
 
 size_t ActionManager::count(const Node* target) const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [target](const Entry& e) {
-    return e.target == target && !e.action->done();
-  }));
+  auto mine = by_target_.find(target);
+  if (mine == by_target_.end()) return 0;
+  return static_cast<size_t>(std::count_if(mine->second.begin(), mine->second.end(),
+                                           [this](uint64_t seq) { return !entries_.at(seq).action->done(); }));
 }
 
 void ActionManager::update(double dt) {
   updating_ = true;
-  // Actions added while stepping start with the next frame.
-  const size_t n = entries_.size();
-  for (size_t i = 0; i < n; ++i) {
-    if (entries_[i].target == nullptr) continue;
-    Action* a = entries_[i].action.get();
-    a->step(dt);
-    if (a->done() && entries_[i].target) entries_[i].target = nullptr;
+  // Actions added while stepping start with the next frame. Nothing is erased
+  // from the list during the walk, so the iterator stays valid.
+  const uint64_t limit = next_seq_;
+  for (auto it = entries_.begin(); it != entries_.end() && it->first < limit; ++it) {
+    Entry& e = it->second;
+    if (e.dead) continue;
+    e.action->step(dt);
+    if (e.dead || !e.action->done()) continue;
+    auto mine = by_target_.find(e.target);
+    mine->second.erase(it->first);
+    if (mine->second.empty()) by_target_.erase(mine);
+    bury(it->first, e);
   }
   updating_ = false;
-  std::erase_if(entries_, [](const Entry& e) { return e.target == nullptr; });
+  for (uint64_t seq : dead_) entries_.erase(seq);
+  dead_.clear();
 }
 
-void ActionManager::clear() { entries_.clear(); }
+void ActionManager::clear() {
+  if (updating_) {
+    for (auto& [seq, e] : entries_)
+      if (!e.dead) {
+        e.dead = true;
+        dead_.push_back(seq);
+      }
+  } else {
+    entries_.clear();
+    dead_.clear();
+  }
+  by_target_.clear();
+  live_ = 0;
+}
 
 }  // namespace eng

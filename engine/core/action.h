@@ -4,8 +4,12 @@
 // Time carries over exactly: step(dt) consumes what it needs and hands back the
 // rest, so a sequence's next step starts inside the same frame and where a node
 // ends up never depends on frame length.
+#include <cstdint>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -101,7 +105,9 @@ class ScaleTo : public TimedAction {
   float start_x_ = 0, start_y_ = 0, end_x_, end_y_;
 };
 
-/// Runs every node's actions; owned by the director.
+/// Runs every node's actions; owned by the director. Actions step in the
+/// order they were started; adding, counting and removing a node's actions
+/// cost O(log n) in the number of running actions (plus that node's own).
 class ActionManager {
  public:
   Action* add(Node* target, ActionPtr action);
@@ -110,14 +116,22 @@ class ActionManager {
   /// Steps every running action by dt; finished ones are dropped.
   void update(double dt);
   void clear();
-  size_t size() const { return entries_.size(); }
+  size_t size() const { return live_; }
 
  private:
   struct Entry {
     Node* target;
     ActionPtr action;
+    bool dead = false;  // stopped or finished; erased once no update walks the list
   };
-  std::vector<Entry> entries_;
+  /// Marks `e` dead and erases it, or leaves that to the end of the update.
+  void bury(uint64_t seq, Entry& e);
+
+  std::map<uint64_t, Entry> entries_;  // by order of start
+  std::unordered_map<const Node*, std::set<uint64_t>> by_target_;
+  std::vector<uint64_t> dead_;
+  uint64_t next_seq_ = 0;
+  size_t live_ = 0;
   bool updating_ = false;
 };
 

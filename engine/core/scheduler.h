@@ -1,8 +1,15 @@
 #pragma once
 // Per-node timers on a virtual clock. Owned by the director.
+//
+// Every operation costs O(log n) in the number of timers (a lookup by owner
+// and key is a hash lookup): timers are indexed by owner and key, every-frame
+// timers are kept in order of request, and interval and once timers in a
+// queue ordered by (due time, order of request).
 #include <cstdint>
+#include <map>
 #include <string>
-#include <vector>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/core/node.h"
 
@@ -26,9 +33,11 @@ class Scheduler {
   /// Seconds since the clock started; while a timer fires it reads that timer's due time.
   double now() const { return now_; }
   void clear();
-  size_t size() const;
+  size_t size() const { return count_; }
 
  private:
+  /// Position in the due queue: earlier due first, ties in order of request.
+  using DueKey = std::pair<double, uint64_t>;
   struct Timer {
     Node* owner;
     std::string key;
@@ -39,16 +48,21 @@ class Scheduler {
     double due;        // next due time
     uint64_t order;    // ties fire in order of request
     TimerCallback cb;
-    bool removed = false;
   };
-  Timer* find(const Node* owner, const std::string& key);
-  const Timer* find(const Node* owner, const std::string& key) const;
-  void sweep();
+  using OwnerTimers = std::unordered_map<std::string, Timer>;
 
-  std::vector<Timer> timers_;
+  Timer* find(const Node* owner, const std::string& key);
+  /// Takes `t` out of the every-frame list or the due queue.
+  void unqueue(const Timer& t);
+
+  // Node-based maps: a Timer stays where it is until it is erased, so the
+  // lists below may point at it.
+  std::unordered_map<const Node*, OwnerTimers> timers_;
+  std::map<uint64_t, Timer*> every_frame_;  // by order of request
+  std::map<DueKey, Timer*> queue_;
+  size_t count_ = 0;
   double now_ = 0;
   uint64_t next_order_ = 0;
-  int updating_ = 0;
 };
 
 }  // namespace eng

@@ -11,30 +11,26 @@ Vec2 Touch::previous_location() const { return Director::shared().convert_to_gl(
 Vec2 Touch::start_location() const { return Director::shared().convert_to_gl(start_view_location); }
 
 TouchDispatcher::Entry* TouchDispatcher::find(const TouchDelegate* d) {
-  for (auto& e : entries_)
-    if (e.delegate == d) return &e;
-  return nullptr;
-}
-
-bool TouchDispatcher::has_delegate(const TouchDelegate* d) const {
-  return std::any_of(entries_.begin(), entries_.end(), [d](const Entry& e) { return e.delegate == d; });
+  auto it = index_.find(d);
+  return it == index_.end() ? nullptr : &it->second->second;
 }
 
 void TouchDispatcher::add_delegate(TouchDelegate* d, int priority) {
-  if (!d || find(d)) return;
-  Entry e{d, priority, next_order_++, {}};
-  auto pos = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
-    return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-  });
-  entries_.insert(pos, std::move(e));
+  if (!d || index_.count(d)) return;
+  auto placed = entries_.emplace(Rank{priority, next_order_++}, Entry{d, {}}).first;
+  index_.emplace(d, placed);
 }
 
 void TouchDispatcher::remove_delegate(TouchDelegate* d) {
-  std::erase_if(entries_, [d](const Entry& e) { return e.delegate == d; });
+  auto it = index_.find(d);
+  if (it == index_.end()) return;
+  entries_.erase(it->second);
+  index_.erase(it);
 }
 
 void TouchDispatcher::clear() {
   entries_.clear();
+  index_.clear();
   touches_.clear();
 }
 
@@ -67,7 +63,8 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<RawTouch>& raw) {
   // Delegates may add or remove delegates while they run: walk a snapshot and
   // skip any that left in the meantime.
   std::vector<TouchDelegate*> order;
-  for (const Entry& e : entries_) order.push_back(e.delegate);
+  order.reserve(entries_.size());
+  for (const auto& [rank, e] : entries_) order.push_back(e.delegate);
   for (TouchDelegate* d : order) {
     Entry* e = find(d);
     if (!e) continue;
@@ -92,15 +89,25 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<RawTouch>& raw) {
 }
 
 void KeypadDispatcher::add_delegate(KeypadDelegate* d) {
-  if (d && std::find(delegates_.begin(), delegates_.end(), d) == delegates_.end()) delegates_.push_back(d);
+  if (!d || index_.count(d)) return;
+  delegates_.emplace(next_order_, d);
+  index_.emplace(d, next_order_++);
 }
 
-void KeypadDispatcher::remove_delegate(KeypadDelegate* d) { std::erase(delegates_, d); }
+void KeypadDispatcher::remove_delegate(KeypadDelegate* d) {
+  auto it = index_.find(d);
+  if (it == index_.end()) return;
+  delegates_.erase(it->second);
+  index_.erase(it);
+}
 
 void KeypadDispatcher::back_pressed() {
-  const auto snapshot = delegates_;
+  // A delegate may add or remove others: walk a snapshot, skip any that left.
+  std::vector<KeypadDelegate*> snapshot;
+  snapshot.reserve(delegates_.size());
+  for (const auto& [order, d] : delegates_) snapshot.push_back(d);
   for (KeypadDelegate* d : snapshot)
-    if (std::find(delegates_.begin(), delegates_.end(), d) != delegates_.end()) d->key_back();
+    if (index_.count(d)) d->key_back();
 }
 
 }  // namespace eng

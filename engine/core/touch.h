@@ -2,7 +2,10 @@
 // Touch input: touches with identifiers, delivered as sets to delegates.
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometry.h"
@@ -43,12 +46,14 @@ struct RawTouch {
   float x, y;
 };
 
+/// Delivers touches to its delegates. Adding, finding and removing a delegate
+/// cost O(log n) in the number of delegates; a dispatch visits each once.
 class TouchDispatcher {
  public:
   /// Lower priority values hear touches first; equal ones in order of registration.
   void add_delegate(TouchDelegate* d, int priority = 0);
   void remove_delegate(TouchDelegate* d);
-  bool has_delegate(const TouchDelegate* d) const;
+  bool has_delegate(const TouchDelegate* d) const { return index_.count(d) != 0; }
 
   void touches_began(const std::vector<RawTouch>& touches);
   void touches_moved(const std::vector<RawTouch>& touches);
@@ -63,12 +68,14 @@ class TouchDispatcher {
   void dispatch(Phase phase, const std::vector<RawTouch>& raw);
   struct Entry {
     TouchDelegate* delegate;
-    int priority;
-    uint64_t order;
     std::set<int> claimed;  // ids of touches that began while registered
   };
+  /// Place in the delivery order: priority, then order of registration.
+  using Rank = std::pair<int, uint64_t>;
+  using Entries = std::map<Rank, Entry>;
   Entry* find(const TouchDelegate* d);
-  std::vector<Entry> entries_;
+  Entries entries_;
+  std::unordered_map<const TouchDelegate*, Entries::iterator> index_;
   std::vector<Touch> touches_;
   uint64_t next_order_ = 0;
 };
@@ -80,15 +87,21 @@ class KeypadDelegate {
   virtual void key_back() {}
 };
 
+/// Delivers the back key to its delegates in order of registration.
 class KeypadDispatcher {
  public:
   void add_delegate(KeypadDelegate* d);
   void remove_delegate(KeypadDelegate* d);
   void back_pressed();
-  void clear() { delegates_.clear(); }
+  void clear() {
+    delegates_.clear();
+    index_.clear();
+  }
 
  private:
-  std::vector<KeypadDelegate*> delegates_;
+  std::map<uint64_t, KeypadDelegate*> delegates_;  // by order of registration
+  std::unordered_map<const KeypadDelegate*, uint64_t> index_;
+  uint64_t next_order_ = 0;
 };
 
 }  // namespace eng

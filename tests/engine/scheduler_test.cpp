@@ -1,6 +1,7 @@
 // Timers on the virtual clock, scene replacement and the frame loop.
 #include <gtest/gtest.h>
 
+#include "engine/core/action.h"
 #include "engine_fixture.h"
 
 using namespace eng;
@@ -115,6 +116,65 @@ TEST_F(SchedulerTest, ReplaceTakesEffectNextFrameAndOldCallbacksNeverFireAgain) 
   driver.advance(5.0);
   EXPECT_EQ(old_fires, 2);
   EXPECT_GE(new_fires, 10);
+}
+
+TEST_F(SchedulerTest, FiringOrderWithinOneFrameFollowsDueTimeThenRequestAcrossNodes) {
+  Node* a = run_node();
+  Node* b = Director::shared().running_scene()->add_child(std::make_unique<Node>());
+  std::vector<std::string> log;
+  auto note = [&](std::string s) { return [&log, s](float) { log.push_back(s); }; };
+  b->schedule_update("frame b", note("frame b"));
+  a->schedule_update("frame a", note("frame a"));
+  b->schedule_once("b 0.5", 0.5, note("b 0.5"));
+  a->schedule_once("a 0.5", 0.5, note("a 0.5"));
+  a->schedule_once("a 0.25", 0.25, note("a 0.25"));
+  b->schedule("b every 0.25", 0.25, note("b every 0.25"));
+  driver.step(0.5);
+  const std::vector<std::string> expected = {"frame b", "frame a", "a 0.25", "b every 0.25",
+                                             "b 0.5",   "a 0.5",   "b every 0.25"};
+  EXPECT_EQ(log, expected);
+}
+
+TEST_F(SchedulerTest, CallbacksThatRequestAndCancelTimersMidFrame) {
+  Node* n = run_node();
+  std::vector<std::pair<std::string, double>> log;
+  n->schedule_update("frame", [&](float) {
+    log.push_back({"frame", now()});
+    // Requested by an every-frame callback: runs from the next frame on.
+    n->schedule_update("late frame", [&](float) { log.push_back({"late frame", now()}); });
+  });
+  n->schedule_once("first", 0.25, [&](float) {
+    log.push_back({"first", now()});
+    // Falls due inside this frame: fires in it, in time order.
+    n->schedule_once("chained", 0.25, [&](float) { log.push_back({"chained", now()}); });
+    // Asked again from its own callback: a new timer, due 1 s from now.
+    n->schedule_once("first", 1.0, [&](float) { log.push_back({"first again", now()}); });
+  });
+  n->schedule_once("doomed", 0.75, [&](float) { log.push_back({"doomed", now()}); });
+  n->schedule_once("killer", 0.6, [&](float) { n->unschedule_all(); });
+  driver.step(1.0);
+  const std::vector<std::pair<std::string, double>> first = {{"frame", 1.0}, {"first", 0.25}, {"chained", 0.5}};
+  EXPECT_EQ(log, first);
+  EXPECT_EQ(Director::shared().scheduler().size(), 0u);
+  driver.step(1.0);
+  EXPECT_EQ(log.size(), first.size());  // every timer went with unschedule_all
+}
+
+TEST_F(SchedulerTest, AReplacedSceneLeavesNoTimerOrActionBehind) {
+  Node* keeper = run_node();
+  Node* child = keeper->add_child(std::make_unique<Node>());
+  int child_fires = 0;
+  child->schedule("tick", 0.1, [&](float) { ++child_fires; });
+  child->schedule_update("frame", [&](float) { ++child_fires; });
+  child->run_action(move_to(5, {100, 100}));
+  keeper->run_action(move_to(5, {100, 100}));
+  keeper->schedule_once("replace", 0.05, [&](float) { Director::shared().replace_scene(Scene::create()); });
+  driver.step(0.5);  // the old scene runs this frame out: one frame call, ticks at 0.1 .. 0.5
+  EXPECT_EQ(child_fires, 6);
+  driver.step(0.5);
+  EXPECT_EQ(child_fires, 6);
+  EXPECT_EQ(Director::shared().scheduler().size(), 0u);
+  EXPECT_EQ(Director::shared().actions().size(), 0u);
 }
 
 }  // namespace

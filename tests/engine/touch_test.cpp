@@ -1,6 +1,8 @@
 // Touch and back-key delivery.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine_fixture.h"
 
 using namespace eng;
@@ -96,6 +98,76 @@ TEST_F(TouchTest, BackKeyReachesKeypadLayersOnly) {
   layer->set_keypad_enabled(false);
   driver.back();
   EXPECT_EQ(layer->seen, (std::vector<std::string>{"back"}));
+}
+
+/// Changes the registrations from inside its handler.
+struct Meddler : TouchDelegate {
+  std::vector<std::string>* out;
+  std::function<void()> act;
+  std::string name;
+  Meddler(std::vector<std::string>* o, std::string n, std::function<void()> a = {})
+      : out(o), act(std::move(a)), name(std::move(n)) {}
+  void touches_began(const TouchSet&) override {
+    out->push_back(name);
+    if (act) act();
+  }
+  void touches_ended(const TouchSet&) override { out->push_back(name + " ended"); }
+};
+
+TEST_F(TouchTest, DelegatesRemovedOrAddedDuringADispatch) {
+  std::vector<std::string> order;
+  auto& d = Director::shared().touch();
+  Meddler removed(&order, "removed"), added(&order, "added"), readded(&order, "readded");
+  Meddler first(&order, "first", [&] {
+    d.remove_delegate(&removed);  // later in this dispatch: never hears it
+    d.add_delegate(&added, -100);  // joins after the dispatch began: hears only later touches
+    d.remove_delegate(&readded);  // back at once at another priority: still hears this touch
+    d.add_delegate(&readded, 0);
+  });
+  d.remove_delegate(layer);
+  d.add_delegate(&first, 1);
+  d.add_delegate(&readded, 2);
+  d.add_delegate(&removed, 3);
+  d.add_delegate(layer, 0);
+  driver.down(5, 5, 1);
+  driver.up(5, 5, 1);
+  // Re-registered at priority 0, `readded` now hears touches before `first`.
+  EXPECT_EQ(order, (std::vector<std::string>{"first", "readded", "readded ended", "first ended"}));
+  EXPECT_EQ(layer->seen.size(), 2u);
+  order.clear();
+  d.remove_delegate(&first);
+  driver.down(5, 5, 2);
+  EXPECT_EQ(order, (std::vector<std::string>{"added", "readded"}));
+  EXPECT_FALSE(d.has_delegate(&removed));
+  d.remove_delegate(&added);
+  d.remove_delegate(&readded);
+}
+
+struct BackMeddler : KeypadDelegate {
+  std::vector<std::string>* out;
+  std::string name;
+  std::function<void()> act;
+  BackMeddler(std::vector<std::string>* o, std::string n) : out(o), name(std::move(n)) {}
+  void key_back() override {
+    out->push_back(name);
+    if (act) act();
+  }
+};
+
+TEST_F(TouchTest, BackKeyGoesInOrderOfRegistrationAndSkipsThoseRemovedMeanwhile) {
+  std::vector<std::string> order;
+  auto& k = Director::shared().keypad();
+  BackMeddler a(&order, "a"), b(&order, "b"), c(&order, "c");
+  a.act = [&] { k.remove_delegate(&b); };
+  k.add_delegate(&a);
+  k.add_delegate(&b);
+  k.add_delegate(&c);
+  k.add_delegate(&a);  // already there: keeps its place
+  driver.back();
+  EXPECT_EQ(order, (std::vector<std::string>{"a", "c"}));
+  EXPECT_EQ(layer->seen, (std::vector<std::string>{"back"}));  // registered first, heard it first
+  k.remove_delegate(&a);
+  k.remove_delegate(&c);
 }
 
 }  // namespace
