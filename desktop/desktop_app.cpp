@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/game_layer.h"
 #include "app/native_entry.h"
 #include "desktop/script.h"
 #include "engine/core/app_base.h"
@@ -152,6 +153,7 @@ int run(const Options& o, const std::string& program) {
   {
     eng::sdl::SdlSound sound;
     eng::sdl::SdlBackend backend(renderer, &sound);
+    backend.set_design_size({GameLayer::design_width, GameLayer::design_height});
     GameInput sink;
     eng::sdl::InputTranslator input(sink, {static_cast<float>(o.width), static_cast<float>(o.height)});
     auto& director = eng::Director::shared();

@@ -31,6 +31,7 @@ void frame_of(benchmark::State& state, const SceneEntry& entry, int width, int h
   }
   {
     eng::sdl::SdlBackend backend(renderer, nullptr);
+    backend.set_design_size({1024, 768});
     auto& director = eng::Director::shared();
     eng::View::shared().set_frame_size(static_cast<float>(width), static_cast<float>(height));
     director.set_view(&eng::View::shared());

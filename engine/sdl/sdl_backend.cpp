@@ -15,6 +15,7 @@
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
 #include "engine/sdl/draw_geometry.h"
+#include "engine/sdl/picture_scale.h"
 
 namespace eng::sdl {
 namespace {
@@ -75,7 +76,8 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::forget_renderer() {
-  for (Texture* t : textures_) {
+  for (auto& [t, picture] : textures_) {
+    if (picture.design && picture.design != handle(t)) SDL_DestroyTexture(picture.design);
     if (SDL_Texture* h = handle(t)) SDL_DestroyTexture(h);
     t->handle = nullptr;
   }
@@ -98,38 +100,94 @@ SDL_ScaleMode SdlBackend::scale_mode() const {
 
 void SdlBackend::note_renderer() {
   SDL_RendererInfo info{};
-  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  const bool known = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0;
+  software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Pictures are kept in the renderer's first format with alpha: the one its
+  // fast copies and blends are written for (PNGs decode in RGBA byte order).
+  native_format_ = SDL_PIXELFORMAT_ARGB8888;
+  for (Uint32 i = 0; known && i < info.num_texture_formats; ++i)
+    if (SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]) && !SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i])) {
+      native_format_ = info.texture_formats[i];
+      break;
+    }
 }
 
 // --- pictures ----------------------------------------------------------------------
 
-bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
-  release_texture(texture);
-  if (!renderer_) return false;
-  SDL_Surface* surface = IMG_Load(path.c_str());
-  if (!surface) {
+SDL_Texture* SdlBackend::texture_of(SDL_Surface* surface) const {
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (t) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, scale_mode());
+  }
+  return t;
+}
+
+bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*& texture, Picture& picture) {
+  SDL_Surface* decoded = IMG_Load(path.c_str());
+  if (!decoded) {
     log("picture %s: %s", path.c_str(), IMG_GetError());
     return false;
   }
-  const Size size{static_cast<float>(surface->w), static_cast<float>(surface->h)};
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
-  SDL_FreeSurface(surface);
-  if (!t) {
-    log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
+  SDL_Surface* native = SDL_ConvertSurfaceFormat(decoded, native_format_, 0);
+  SDL_FreeSurface(decoded);
+  if (!native) {
+    log("picture %s: cannot be converted for drawing (%s)", path.c_str(), SDL_GetError());
     return false;
   }
-  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(t, scale_mode());
+  size = {static_cast<float>(native->w), static_cast<float>(native->h)};
+
+  // The design-scale copy, on the software renderer only: there a copy at
+  // the same size is a plain blit, and any other is SDL's scaled blend.
+  SDL_Surface* scaled = nullptr;
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
+  const float sx = design_size_.width > 0 ? static_cast<float>(out_w) / design_size_.width : 1;
+  const float sy = design_size_.height > 0 ? static_cast<float>(out_h) / design_size_.height : 1;
+  if (software_ && (sx != 1 || sy != 1) && native_format_ == SDL_PIXELFORMAT_ARGB8888) {
+    scaled = SDL_CreateRGBSurfaceWithFormat(0, scaled_extent(native->w, sx), scaled_extent(native->h, sy), 32,
+                                            SDL_PIXELFORMAT_ARGB8888);
+    if (scaled) {
+      resample({static_cast<uint32_t*>(native->pixels), native->w, native->h, native->pitch / 4},
+               {static_cast<uint32_t*>(scaled->pixels), scaled->w, scaled->h, scaled->pitch / 4});
+    }
+  }
+  if (scaled && sx >= 1 && sy >= 1) {
+    // Growing keeps every texel of the original: the copy serves every draw.
+    SDL_FreeSurface(native);
+    native = nullptr;
+    texture = texture_of(scaled);
+    picture = {texture, scaled->w, scaled->h};
+  } else {
+    texture = texture_of(native);
+    if (scaled && texture) picture = {texture_of(scaled), scaled->w, scaled->h};
+  }
+  if (!texture) log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
+  if (scaled) SDL_FreeSurface(scaled);
+  if (native) SDL_FreeSurface(native);
+  return texture != nullptr;
+}
+
+bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
+  release_texture(texture);
+  if (!renderer_) return false;
+  Size size;
+  SDL_Texture* t = nullptr;
+  Picture picture;
+  if (!make_picture(path, size, t, picture)) return false;
   texture.handle = t;
   texture.set_loaded(size);
-  textures_.insert(&texture);
+  textures_[&texture] = picture;
   return true;
 }
 
 void SdlBackend::release_texture(Texture& texture) {
+  auto it = textures_.find(&texture);
+  if (it != textures_.end() && it->second.design && it->second.design != handle(&texture))
+    SDL_DestroyTexture(it->second.design);
   if (SDL_Texture* h = handle(&texture)) SDL_DestroyTexture(h);
   texture.handle = nullptr;
-  textures_.erase(&texture);
+  if (it != textures_.end()) textures_.erase(it);
 }
 
 // --- text ------------------------------------------------------------------------------
@@ -160,12 +218,8 @@ SDL_Texture* SdlBackend::render_text(const std::string& font_path, float size, c
   // White, so that the label's colour and opacity can tint it at draw time.
   SDL_Surface* s = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
   if (!s) return nullptr;
-  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+  SDL_Texture* t = texture_of(s);
   SDL_FreeSurface(s);
-  if (t) {
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, scale_mode());
-  }
   return t;
 }
 
@@ -348,7 +402,8 @@ void SdlBackend::append_quad(const SDL_Vertex (&v)[4], int texture_extent) {
     }
 }
 
-void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour) {
+void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour,
+                      const Picture* picture) {
   if (local.size.width <= 0 || local.size.height <= 0) return;
   const Vec2 corners[4] = {{local.min_x(), local.min_y()},
                            {local.max_x(), local.min_y()},
@@ -358,6 +413,12 @@ void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Siz
   for (int i = 0; i < 4; ++i) {
     const Vec2 uv = texcoord(content, corners[i]);
     v[i] = {to_screen(world, corners[i]), colour, {uv.x, uv.y}};
+  }
+  if (picture && picture->design && local.size == content && upright_unturned(v)) {
+    // Whole texels within a quarter of one: the renderer's copy is 1:1.
+    const auto near = [](float a, int b) { return std::abs(std::abs(a) - static_cast<float>(b)) < 0.25f; };
+    if (near(v[1].position.x - v[0].position.x, picture->design_w) && near(v[2].position.y - v[1].position.y, picture->design_h))
+      texture = picture->design;
   }
   scratch_.clear();
   scratch_indices_.clear();
@@ -369,7 +430,9 @@ void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {
   SDL_Texture* t = handle(sprite.texture().get());
   if (!t || sprite.opacity() == 0) return;
   const Size content = sprite.content_size();
-  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()));
+  auto picture = textures_.find(sprite.texture().get());
+  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()),
+       picture == textures_.end() ? nullptr : &picture->second);
 }
 
 void SdlBackend::draw_label(const Label& label, const Affine& world) {

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/backend.h"
@@ -45,6 +44,13 @@ class SdlBackend : public Backend, public Renderer {
   /// Writes what has been drawn so far (before presenting) to a PNG file.
   bool save_png(const std::string& path);
 
+  /// The design screen (points) whose scale the game draws its pictures at:
+  /// on the software renderer each picture is also kept at that scale,
+  /// resampled smoothly once at load, so drawing it there is a plain copy.
+  /// Zero (the default): pictures are kept as they are. Takes effect for
+  /// pictures loaded from now on.
+  void set_design_size(Size points) { design_size_ = points; }
+
   /// Drawing calls made in the last finished frame.
   size_t draw_calls() const { return last_draw_calls_; }
 
@@ -64,6 +70,13 @@ class SdlBackend : public Backend, public Renderer {
   void draw_particles(const ParticleSystem& effect, const Affine& world) override;
 
  private:
+  /// What the backend keeps of a loaded picture beside its texture (the
+  /// Texture's handle, which every draw can use).
+  struct Picture {
+    SDL_Texture* design = nullptr;  // at the design scale; may be the handle itself
+    int design_w = 0, design_h = 0;
+  };
+
   struct Text {
     uint64_t revision = 0;
     std::string text, font;
@@ -85,7 +98,15 @@ class SdlBackend : public Backend, public Renderer {
   void append_quad(const SDL_Vertex (&v)[4], int texture_extent);
   void note_renderer();
   SDL_ScaleMode scale_mode() const;
-  void quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour);
+  /// Draws `local` (part of a picture of size `content`) with `world`; a
+  /// whole picture that lands upright at exactly its design size on screen
+  /// is copied from `picture`'s design texture.
+  void quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour,
+            const Picture* picture = nullptr);
+  /// Decodes a picture file into the renderer's own pixel format and, on the
+  /// software renderer, makes its design-scale copy.
+  bool make_picture(const std::string& path, Size& size, SDL_Texture*& handle, Picture& picture);
+  SDL_Texture* texture_of(SDL_Surface* surface) const;
   void draw_stats();
 
   SDL_Renderer* renderer_;
@@ -96,7 +117,9 @@ class SdlBackend : public Backend, public Renderer {
   float pixel_ratio_ = 1;
   uint64_t frame_ = 0;
   size_t draw_calls_ = 0, last_draw_calls_ = 0;
-  std::unordered_set<Texture*> textures_;
+  Uint32 native_format_ = SDL_PIXELFORMAT_ARGB8888;
+  Size design_size_;
+  std::unordered_map<Texture*, Picture> textures_;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::unordered_map<const Label*, Text> texts_;
   std::vector<SDL_Vertex> scratch_;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
 
 #include "desktop/support/desktop_support.h"
 #include "engine/core/app_base.h"
@@ -338,6 +339,62 @@ TEST_F(Render, AReplacedSurfaceGetsEveryPictureBackFromItsFile) {
   int lit = 0;
   for (int x = 20; x < 40; ++x) lit += p.at(x, H - 50).r > 200;
   EXPECT_GT(lit, 0) << "the label is rendered again";
+}
+
+// A window at twice its design size: pictures are kept grown smoothly, so a
+// sprite at the design scale shows blended texels along an edge between two
+// colours, and every other scale and turn still lands where it should.
+class DesignScale : public Render {
+ protected:
+  void SetUp() override {
+    Render::SetUp();
+    backend->set_design_size({W / 2.0f, H / 2.0f});
+  }
+};
+
+TEST_F(DesignScale, APictureAtTheDesignScaleIsDrawnFromItsSmoothlyGrownCopy) {
+  auto* s = sprite("quads.png", {100, 50});
+  s->set_scale(2);
+  const Picture p = draw();
+  // x 60..140, y 30..70; red meets green at x 100 in the top half.
+  EXPECT_EQ(at(p, 70, 60), red);
+  EXPECT_EQ(at(p, 130, 60), green);
+  EXPECT_EQ(at(p, 70, 40), blue);
+  EXPECT_EQ(at(p, 130, 40), white);
+  const Rgba seam = at(p, 99, 60);
+  EXPECT_GT(seam.r, 0);
+  EXPECT_LT(seam.r, 255);
+  EXPECT_GT(seam.g, 0) << "red and green blend at the seam: " << desktop_test::to_string(seam);
+  EXPECT_EQ(at(p, 58, 50), black);
+  EXPECT_EQ(at(p, 142, 50), black);
+}
+
+TEST_F(DesignScale, OtherScalesAndTurnsStillShowEveryQuarterWhereItBelongs) {
+  auto* s = sprite("quads.png", {100, 50});
+  for (const auto& [sx, sy, turn] : {std::tuple{1.0f, 1.0f, 0.0f}, std::tuple{3.0f, 1.5f, 0.0f}, std::tuple{2.0f, 2.0f, 90.0f},
+                                     std::tuple{-2.0f, 2.0f, 0.0f}}) {
+    s->set_scale(sx, sy);
+    s->set_rotation(turn);
+    const Picture p = draw();
+    for (const auto& [local, colour] : {std::pair{Vec2{10, 15}, red}, std::pair{Vec2{30, 15}, green},
+                                        std::pair{Vec2{10, 5}, blue}, std::pair{Vec2{30, 5}, white}}) {
+      const Vec2 w = s->convert_to_world_space(local);
+      EXPECT_EQ(at(p, w.x, w.y), colour) << "scale " << sx << "x" << sy << " turned " << turn;
+    }
+  }
+}
+
+TEST_F(DesignScale, AReplacedSurfaceGetsTheGrownPicturesBack) {
+  sprite("quads.png", {100, 50})->set_scale(2);
+  ASSERT_NE(at(draw(), 99, 60), red);
+  backend->forget_renderer();
+  SDL_DestroyRenderer(renderer);
+  renderer = SDL_CreateSoftwareRenderer(target);
+  backend->use_renderer(renderer);
+  eng::TextureCache::shared().reload_all();
+  const Picture p = draw();
+  EXPECT_EQ(at(p, 70, 60), red);
+  EXPECT_NE(at(p, 99, 60), red) << "still the smooth copy";
 }
 
 TEST_F(Render, AMissingOrDamagedPictureIsLoggedByNameAndDrawsNothing) {
