@@ -40,11 +40,14 @@ void no_window(const std::string& program, const char* what) {
                program.c_str(), what, SDL_GetError(), program.c_str(), program.c_str());
 }
 
-SDL_Renderer* make_renderer(SDL_Window* window) {
+SDL_Renderer* make_renderer(SDL_Window* window, bool vsync) {
   // SDL picks the best renderer (SDL_RENDER_DRIVER chooses one by name); the
-  // software renderer works everywhere.
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, 0);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  // software renderer works everywhere. Played frames wait for the display's
+  // refresh where the window has it; the backend's present() finishes every
+  // GL frame besides, for the drivers that claim vsync and do not wait.
+  const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
   return r;
 }
 
@@ -134,7 +137,9 @@ int run(const Options& o, const std::string& program) {
     SDL_Quit();
     return 1;
   }
-  SDL_Renderer* renderer = make_renderer(window);
+  // Test runs of --frames N draw as fast as they can.
+  const bool vsync = o.frames <= 0;
+  SDL_Renderer* renderer = make_renderer(window, vsync);
   if (!renderer) {
     no_window(program, "no renderer for the window");
     SDL_DestroyWindow(window);
@@ -202,7 +207,7 @@ int run(const Options& o, const std::string& program) {
         for (const std::string& file : shots) backend.save_png(file);
         shots.clear();
         if (fixed && frame + 1 == o.frames && !o.screenshot.empty()) shot_written = backend.save_png(o.screenshot);
-        SDL_RenderPresent(backend.sdl_renderer());
+        backend.present();
 
         since_recreate += dt;
         if (o.recreate_every > 0 && since_recreate >= o.recreate_every) {
@@ -211,7 +216,7 @@ int run(const Options& o, const std::string& program) {
           // old surface and everything on it are gone, a new one comes.
           backend.forget_renderer();
           SDL_DestroyRenderer(renderer);
-          renderer = make_renderer(window);
+          renderer = make_renderer(window, vsync);
           if (!renderer) {
             std::fprintf(stderr, "detective: the drawing surface could not be recreated (SDL: %s)\n", SDL_GetError());
             exit_code = 1;

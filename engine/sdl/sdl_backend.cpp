@@ -102,6 +102,12 @@ void SdlBackend::note_renderer() {
   SDL_RendererInfo info{};
   const bool known = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0;
   software_ = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  gl_finish_ = nullptr;
+  if (known && std::strncmp(info.name, "opengl", 6) == 0) {
+    // Both of SDL's GL renderers (desktop GL and GL ES) have glFinish; the
+    // renderer's context is current once it has presented.
+    if (void* f = SDL_GL_GetProcAddress("glFinish")) std::memcpy(&gl_finish_, &f, sizeof f);
+  }
   // Pictures are kept in the renderer's first format with alpha: the one its
   // fast copies and blends are written for (PNGs decode in RGBA byte order).
   native_format_ = SDL_PIXELFORMAT_ARGB8888;
@@ -289,6 +295,12 @@ void SdlBackend::draw_stats() {
   SDL_RenderFillRect(renderer_, &box);
   const SDL_Rect text{4, out_h - h - 2, w, h};
   SDL_RenderCopy(renderer_, stats_texture_, nullptr, &text);
+}
+
+void SdlBackend::present() {
+  if (!renderer_) return;
+  SDL_RenderPresent(renderer_);
+  if (gl_finish_) gl_finish_();
 }
 
 bool SdlBackend::save_png(const std::string& path) {

@@ -41,6 +41,14 @@ class SdlBackend : public Backend, public Renderer {
   /// Adds the frame-rate display when the director has it on. Call after
   /// main_loop and before presenting.
   void finish_frame();
+  /// Shows the frame. On a GL renderer it then waits until the driver has
+  /// finished the frame: a present alone may only queue it (SDL's offscreen
+  /// driver claims vsync and never waits), and queued frames pile up in the
+  /// driver's memory without bound. The software renderer draws as it goes.
+  void present();
+  /// Whether present() waits for the driver to finish the frame.
+  bool finishes_frames() const { return gl_finish_ != nullptr; }
+
   /// Writes what has been drawn so far (before presenting) to a PNG file.
   bool save_png(const std::string& path);
 
@@ -111,6 +119,7 @@ class SdlBackend : public Backend, public Renderer {
 
   SDL_Renderer* renderer_;
   bool software_ = false;
+  void (*gl_finish_)() = nullptr;
   SoundPlayer* sound_;
   std::unique_ptr<SoundPlayer> silent_;
   float view_height_ = 0;  // points
