@@ -141,7 +141,7 @@ TEST(SceneLayout, PanelPicturesFitTheirSlotsOnBothPages) {
   }
 }
 
-TEST(SceneLayout, EachSceneShowsTenDistinctObjectsMatchingTheirPanelPictures) {
+TEST(SceneLayout, EachSceneShowsTenDistinctObjectsThatThePanelNames) {
   const auto& m = game_manifest();
   for (const auto& s : asset_fixture::scene_spots()) {
     std::set<std::string> icons;
@@ -150,12 +150,35 @@ TEST(SceneLayout, EachSceneShowsTenDistinctObjectsMatchingTheirPanelPictures) {
       const assets::Entry* pan = m.find(o.panel);
       ASSERT_TRUE(obj && pan) << o.picture;
       icons.insert(obj->look.style + ":" + obj->look.get("icon"));
-      if (obj->look.style == "object") {  // the panel shows the same icon, colour and word
+      if (obj->look.style == "object") {
+        // the panel picture shows the same thing with its name; in the scene it carries none
         EXPECT_EQ(pan->look.style, "panelpic") << o.panel;
-        for (const char* key : {"icon", "colour", "word"}) EXPECT_EQ(obj->look.get(key), pan->look.get(key)) << o.panel;
+        EXPECT_EQ(obj->look.get("icon"), pan->look.get("icon")) << o.panel;
+        EXPECT_FALSE(pan->look.get("word").empty()) << o.panel;
+        for (const char* key : {"word", "label", "colour"}) EXPECT_FALSE(obj->look.has(key)) << o.picture << " " << key;
       }
     }
     EXPECT_EQ(icons.size(), 10u) << s.scene << " shows two objects alike";
+  }
+}
+
+// The generator draws each hidden object in the colours of the room at its
+// spot and in the part of its box that the object panel strip leaves free.
+TEST(SceneLayout, ObjectsAreDrawnForTheirSpotsAndShowAboveThePanelStrip) {
+  const auto& m = game_manifest();
+  const float strip_top = at("panel_new.png", 512, 50).box().max_y();
+  for (const auto& s : asset_fixture::scene_spots()) {
+    for (const auto& o : s.objects) {
+      const assets::Entry* obj = m.find(o.picture);
+      ASSERT_TRUE(obj) << o.picture;
+      if (!obj->look.has("spot")) continue;  // a body pair's tested half
+      char spot[32];
+      std::snprintf(spot, sizeof spot, "%g,%g", o.x, o.y);
+      EXPECT_EQ(obj->look.get("spot"), spot) << s.scene << ": " << o.picture;
+      Placed p = at(o.picture, o.x, o.y);
+      EXPECT_GE(std::min(p.box().max_y() - strip_top - 4, p.h), 44.f)
+          << s.scene << ": " << o.picture << " is mostly under the panel strip";
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "assets/manifest.h"
@@ -97,14 +98,61 @@ void add_widget_painters(std::map<std::string, Painter>& table);
 void add_scene_painters(std::map<std::string, Painter>& table);
 void add_stage_painters(std::map<std::string, Painter>& table);
 void add_people_painters(std::map<std::string, Painter>& table);
+void add_hidden_painters(std::map<std::string, Painter>& table);
 
 /// Draws icon `name` fitted into the box (x, y, w, h) in colour `c`.
 /// Throws std::runtime_error for an unknown icon.
 void draw_icon(cairo_t* cr, const std::string& name, double x, double y, double w, double h, Rgb c);
 bool has_icon(const std::string& name);
 
-/// Draws the room `place` over a whole 1024 x 768 picture.
-void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const std::string& title, Rng& rng);
+/// A hidden object's box on the 1024 x 768 picture (picture space, y down).
+struct HiddenSpot {
+  std::string icon;  // what it shows; empty for a picture that is no icon (a body)
+  std::string style;  // the look style of its picture
+  double x0, y0, w, h;
+  double cx() const { return x0 + w / 2; }
+  double cy() const { return y0 + h / 2; }
+};
+
+/// The hidden objects that the scene of `owner` shows: every picture of that
+/// owner whose look gives its design spot (spot=x,y, y up).
+std::vector<HiddenSpot> hidden_spots(const assets::Manifest& m, const std::string& owner);
+/// The room picture of the scene of `owner`, or nullptr.
+const assets::Entry* scene_background(const assets::Manifest& m, const std::string& owner);
+/// The design spot of a picture (spot=x,y); throws when it has none.
+std::pair<double, double> design_spot(const assets::Entry& e);
+
+/// Where the object panel strip starts on every scene (picture space y):
+/// nothing below it can be seen while the search runs.
+constexpr double kPanelTop = 668;
+
+/// Draws the room `place` over a whole 1024 x 768 picture, with its clutter
+/// and decoys kept clear of the hidden objects' spots.
+void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const std::string& title, Rng& rng,
+               const std::vector<HiddenSpot>& hidden = {});
+/// The colour that the room `place` shows around picture point (x, y).
+Rgb room_colour(const std::string& place, Rgb wall, Rgb floor, double x, double y);
+
+/// A thing lying about in a scene. Hidden objects and the decoys around them
+/// are drawn by the same code, so nothing but a search tells them apart.
+struct Thing {
+  std::string icon;
+  double cx = 0, cy = 0;  // centre
+  double w = 0, h = 0;    // the box the icon is fitted into before it is turned
+  double angle = 0;       // radians, clockwise
+  Rgb colour;             // its own colour
+  Rgb under;              // the colour of what lies around it
+  int cover = 0;          // what lies over part of it: 0 nothing, 1 a shadow, 2 leaves, 3 a cushion
+  double cover_side = 0;  // the direction (radians) from which the cover reaches over it
+};
+/// A thing of `icon` that fits a w x h box (turned and all), coloured after `under`.
+Thing make_thing(const std::string& icon, double w, double h, Rgb under, Rng& rng);
+void draw_thing(cairo_t* cr, const Thing& t);
+
+/// A panel picture: the object's icon and its name on a card.
+void panel_card(cairo_t* cr, double w, double h, const std::string& icon, const std::string& word, Rgb col);
+/// The name that a panel card gives an icon.
+std::string icon_word(const std::string& icon);
 
 /// Draws a person (head, body, hat, extra) standing in the box.
 struct PersonLook {

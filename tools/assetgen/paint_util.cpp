@@ -257,6 +257,7 @@ const std::map<std::string, Painter>& painters() {
     add_scene_painters(t);
     add_stage_painters(t);
     add_people_painters(t);
+    add_hidden_painters(t);
     return t;
   }();
   return table;

@@ -21,9 +21,56 @@ struct Place {
   std::vector<Item> items;
 };
 
+bool boxes_meet(const Item& a, const Item& b, double margin = 0) {
+  return a.x < b.x + b.w + margin && b.x < a.x + a.w + margin && a.y < b.y + b.h + margin &&
+         b.y < a.y + a.h + margin;
+}
+
+double shared_area(const Item& a, const Item& b) {
+  double w = std::min(a.x + a.w, b.x + b.w) - std::max(a.x, b.x);
+  double h = std::min(a.y + a.h, b.y + b.h) - std::max(a.y, b.y);
+  return w > 0 && h > 0 ? w * h : 0;
+}
+
+// Small furniture that fills the free wall and floor of a room: shelves of
+// books and jars, small frames, potted plants, stacks of books; flower beds
+// and stones outdoors. Placed from the room's own seed where little else stands.
+void add_clutter(const std::string& name, Place& p) {
+  Rng rng("clutter " + name);
+  struct Want {
+    const char* what;
+    int count;
+    double w0, w1, h0, h1, y0, y1;  // size range and the range of the top edge
+  };
+  std::vector<Want> wants;
+  if (p.outdoor)
+    wants = {{"flowerbed", 3, 110, 170, 36, 50, 545, 610}, {"stones", 2, 70, 110, 30, 40, 560, 620},
+             {"pottedplant", 1, 70, 90, 120, 150, 420, 470}};
+  else
+    wants = {{"wallshelf", 3, 150, 210, 78, 86, 70, 330}, {"smallframe", 2, 60, 90, 50, 76, 70, 300},
+             {"pottedplant", 2, 70, 100, 130, 170, 400, 470}, {"bookstack", 2, 56, 74, 44, 60, 560, 610}};
+  const Item title{"title", 180, 0, 664, 56};
+  for (const Want& want : wants) {
+    for (int n = 0, tries = 0; n < want.count && tries < 80; ++tries) {
+      Item it{want.what, 0, 0, rng.uniform(want.w0, want.w1), rng.uniform(want.h0, want.h1)};
+      it.x = rng.uniform(10, W - 10 - it.w);
+      it.y = rng.uniform(want.y0, want.y1);
+      bool crowded = boxes_meet(it, title);
+      for (const Item& o : p.items) {
+        bool backdrop = o.w * o.h > 0.3 * W * H;  // tiles, planks, sea: things may stand in front
+        if (!backdrop && shared_area(it, o) > 0.12 * it.w * it.h) crowded = true;
+      }
+      if (crowded) continue;
+      p.items.push_back(it);
+      ++n;
+    }
+  }
+}
+
 // What stands in each room. Hidden objects are drawn over all of it.
 const std::map<std::string, Place>& places() {
-  static const std::map<std::string, Place> p = {
+  static const std::map<std::string, Place> p = [] {
+    std::map<std::string, Place> rooms = {
       {"bathroom",
        {false,
         {{"tiles", 0, 0, W, 520},
@@ -209,7 +256,10 @@ const std::map<std::string, Place>& places() {
          {"mast", 460, 20, 50, 430},
          {"crate", 760, 420, 200, 150},
          {"bollard", 120, 470, 70, 90}}}},
-  };
+    };
+    for (auto& [name, place] : rooms) add_clutter(name, place);
+    return rooms;
+  }();
   return p;
 }
 
@@ -281,12 +331,27 @@ void draw_item(cairo_t* cr, const Item& it, Rgb wall, Rgb floor, Rng& rng) {
       rect_fill(cr, x, y + ih * 0.8, iw, 8, {1, 1, 1});
     }
   } else if (w == "rug" || w == "mat") {
+    Rgb c = mix(floor, hex("#c62828"), 0.5);
     ellipse(cr, x + iw / 2, y + ih / 2, iw / 2, ih / 2);
-    set(cr, mix(floor, hex("#c62828"), 0.5));
+    set(cr, c);
     cairo_fill_preserve(cr);
-    set(cr, lighter(mix(floor, hex("#c62828"), 0.5), 0.4));
+    set(cr, lighter(c, 0.4));
     cairo_set_line_width(cr, 6);
     cairo_stroke(cr);
+    ellipse(cr, x + iw / 2, y + ih / 2, iw * 0.36, ih * 0.32);
+    set(cr, darker(c, 0.25));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int i = 0; i < 12; ++i) {  // a border of diamonds
+      double a = i * M_PI / 6, px = x + iw / 2 + std::cos(a) * iw * 0.43, py = y + ih / 2 + std::sin(a) * ih * 0.4;
+      cairo_move_to(cr, px, py - 6);
+      cairo_line_to(cr, px + 8, py);
+      cairo_line_to(cr, px, py + 6);
+      cairo_line_to(cr, px - 8, py);
+      cairo_close_path(cr);
+      set(cr, lighter(c, 0.3));
+      cairo_fill(cr);
+    }
   } else if (w == "bed") {
     box_outline(cr, x, y + ih * 0.3, iw, ih * 0.5, {0.95, 0.95, 1}, 12);
     box_outline(cr, x, y, 30, ih, wood, 6);
@@ -525,8 +590,203 @@ void draw_item(cairo_t* cr, const Item& it, Rgb wall, Rgb floor, Rng& rng) {
     for (double rx = x; rx < x + iw; rx += 60) rect_fill(cr, rx, y, 8, ih, {0.95, 0.95, 0.95});
   } else if (w == "mast") {
     rect_fill(cr, x, y, iw, ih, darker(wood, 0.2));
+  } else if (w == "wallshelf") {
+    // books and jars standing on a plank on two brackets
+    double bx = x + 6;
+    while (bx < x + iw - 16) {
+      double bw = rng.uniform(9, 18), bh = (ih - 12) * rng.uniform(0.45, 0.95);
+      Rgb c = mix(hex(rng.below(2) ? "#a1887f" : "#7986cb"), wall, rng.uniform(0.2, 0.6));
+      if (rng.below(5) == 0) {  // a jar
+        box_outline(cr, bx, y + ih - 10 - bh * 0.6, bw + 10, bh * 0.6, lighter(c, 0.3), 5);
+        bx += bw + 14;
+        continue;
+      }
+      if (rng.below(6) == 0) {  // a book leaning on the last one
+        cairo_save(cr);
+        cairo_translate(cr, bx, y + ih - 10);
+        cairo_rotate(cr, 0.35);
+        box_outline(cr, 0, -bh, bw, bh, c, 2);
+        cairo_restore(cr);
+        bx += bw + bh * 0.35;
+        continue;
+      }
+      box_outline(cr, bx, y + ih - 10 - bh, bw, bh, c, 2);
+      rect_fill(cr, bx + 2, y + ih - 10 - bh * 0.75, bw - 4, 3, lighter(c, 0.4));
+      bx += bw + 1;
+    }
+    box_outline(cr, x - 4, y + ih - 10, iw + 8, 10, darker(wood, 0.1), 2);
+    for (double px : {x + 14, x + iw - 24}) rect_fill(cr, px, y + ih, 10, 16, darker(wood, 0.4));
+  } else if (w == "smallframe") {
+    box_outline(cr, x, y, iw, ih, mix(wood, {0.8, 0.65, 0.3}, 0.5), 3);
+    cairo_rectangle(cr, x + 7, y + 7, iw - 14, ih - 14);
+    fill_vertical(cr, y, y + ih, lighter(wall, 0.4), mix(wall, {0.4, 0.5, 0.3}, 0.4));
+    ellipse(cr, x + iw / 2, y + ih * 0.45, iw * 0.14, ih * 0.16);  // a portrait
+    set(cr, darker(wall, 0.35));
+    cairo_fill(cr);
+    ellipse(cr, x + iw / 2, y + ih - 7, iw * 0.28, ih * 0.2);
+    cairo_fill(cr);
+  } else if (w == "pottedplant") {
+    for (int i = 0; i < 9; ++i) {  // leaves fanning out of the pot
+      double a = -M_PI / 2 + (i - 4) * 0.32 + rng.uniform(-0.1, 0.1);
+      double l = ih * rng.uniform(0.45, 0.7);
+      cairo_save(cr);
+      cairo_translate(cr, x + iw / 2, y + ih * 0.66);
+      cairo_rotate(cr, a);
+      cairo_move_to(cr, 0, 0);
+      cairo_curve_to(cr, l * 0.3, -l * 0.16, l * 0.75, -l * 0.14, l, 0);
+      cairo_curve_to(cr, l * 0.75, l * 0.14, l * 0.3, l * 0.16, 0, 0);
+      cairo_restore(cr);
+      fill_outlined(cr, mix(hex(i % 2 ? "#558b2f" : "#33691e"), wall, 0.15), 2);
+    }
+    cairo_move_to(cr, x + iw * 0.2, y + ih * 0.64);
+    cairo_line_to(cr, x + iw * 0.8, y + ih * 0.64);
+    cairo_line_to(cr, x + iw * 0.7, y + ih);
+    cairo_line_to(cr, x + iw * 0.3, y + ih);
+    cairo_close_path(cr);
+    fill_outlined(cr, mix(hex("#bf6f4a"), floor, 0.25), 3);
+  } else if (w == "bookstack") {
+    double by = y + ih;
+    for (int i = 0; by > y + 8; ++i) {
+      double bh = rng.uniform(9, 14), inset = rng.uniform(0, 10);
+      Rgb c = mix(hex(i % 2 ? "#8d6e63" : "#5c6bc0"), floor, rng.uniform(0.2, 0.5));
+      box_outline(cr, x + inset, by - bh, iw - 10, bh, c, 2);
+      by -= bh;
+    }
+  } else if (w == "flowerbed") {
+    ellipse(cr, x + iw / 2, y + ih / 2, iw / 2, ih / 2);
+    fill_outlined(cr, mix(hex("#388e3c"), floor, 0.3), 2);
+    for (int i = 0; i < 9; ++i) {
+      ellipse(cr, x + rng.uniform(iw * 0.15, iw * 0.85), y + rng.uniform(ih * 0.2, ih * 0.7), 5, 5);
+      set(cr, hex(i % 3 == 0 ? "#fff59d" : i % 3 == 1 ? "#f48fb1" : "#ffffff"), 0.9);
+      cairo_fill(cr);
+    }
+  } else if (w == "stones") {
+    for (int i = 0; i < 4; ++i) {
+      ellipse(cr, x + iw * (0.2 + 0.2 * i), y + ih * (0.5 + 0.1 * (i % 2)), iw * 0.14, ih * 0.4);
+      fill_outlined(cr, mix({0.62, 0.62, 0.6}, floor, 0.3), 2);
+    }
   } else {
     throw std::runtime_error("unknown room item '" + w + "'");
+  }
+}
+
+// The colour that most of an item shows, for the things lying on it.
+Rgb item_colour(const std::string& w, Rgb wall, Rgb floor) {
+  Rgb wood{0.55, 0.36, 0.2};
+  static const std::map<std::string, Rgb> fixed = {
+      {"window", {0.72, 0.88, 0.98}},   {"mirror", {0.85, 0.92, 0.98}},   {"sink", {0.95, 0.95, 0.97}},
+      {"bathtub", {0.96, 0.96, 0.97}},  {"towel", {0.9, 0.5, 0.5}},       {"frame", {0.5, 0.68, 0.6}},
+      {"fridge", {0.92, 0.94, 0.96}},   {"fence", {0.9, 0.88, 0.8}},      {"tree", {0.24, 0.53, 0.25}},
+      {"bush", {0.2, 0.48, 0.22}},      {"path", {0.8, 0.7, 0.5}},        {"stove", {0.85, 0.85, 0.88}},
+      {"plant", {0.24, 0.53, 0.25}},    {"pottedplant", {0.3, 0.5, 0.2}}, {"rack", {0.6, 0.6, 0.8}},
+      {"mannequin", {0.94, 0.38, 0.57}}, {"washer", {0.9, 0.92, 0.95}},   {"basket", {0.8, 0.65, 0.4}},
+      {"pegboard", {0.8, 0.7, 0.5}},    {"crate", {0.75, 0.55, 0.3}},     {"trunk", {0.45, 0.25, 0.15}},
+      {"target", {0.9, 0.5, 0.5}},      {"train", {0.78, 0.16, 0.16}},    {"platform", {1, 0.85, 0.2}},
+      {"road", {0.3, 0.3, 0.32}},       {"sea", {0.16, 0.55, 0.8}},       {"ship", {0.3, 0.34, 0.42}},
+      {"bollard", {0.25, 0.25, 0.28}},  {"lockers", {0.38, 0.49, 0.55}},  {"weights", {0.3, 0.3, 0.34}},
+      {"porthole", {0.5, 0.8, 1}},      {"railing", {0.9, 0.9, 0.9}},     {"stones", {0.6, 0.6, 0.58}},
+      {"flowerbed", {0.3, 0.55, 0.3}},  {"clockpost", {0.9, 0.9, 0.86}}};
+  auto it = fixed.find(w);
+  if (it != fixed.end()) return it->second;
+  if (w == "tiles") return lighter(wall, 0.3);
+  if (w == "planks" || w == "pier") return mix(wood, floor, 0.35);
+  if (w == "rug" || w == "mat") return mix(floor, hex("#c62828"), 0.5);
+  if (w == "bed") return mix(wall, {0.3, 0.2, 0.6}, 0.5);
+  if (w == "sofa") return mix(wall, hex("#5d4037"), 0.6);
+  if (w == "building") return mix(wall, {0.5, 0.4, 0.35}, 0.6);
+  if (w == "bookcase" || w == "shoerack" || w == "storeshelf" || w == "wallshelf")
+    return mix(darker(wood, 0.2), mix(hex("#e57373"), hex("#64b5f6"), 0.5), 0.35);
+  if (w == "smallframe") return lighter(wall, 0.3);
+  if (w == "bookstack") return mix(hex("#8d6e63"), floor, 0.35);
+  if (w == "beams" || w == "mast") return darker(wood, 0.25);
+  if (w == "line" || w == "lamp") return wall;
+  return wood;  // wardrobe, cupboard, counter, desk, bench, shelf, tvstand
+}
+
+// Things lying about the room, drawn like its hidden objects: kinds that are
+// on the object list too, others of the same sizes, some on top of each
+// other, crowding round the spots but never over the middle of one.
+void scatter_things(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, Rng& rng,
+                    const std::vector<HiddenSpot>& hidden) {
+  static const std::vector<std::string> kinds = {
+      "key",    "cup",    "book",  "clock",     "phone", "camera",  "coin",   "ring",     "bell",    "apple",
+      "heart",  "star",   "dice",  "card",      "envelope", "padlock", "bulb", "watch",   "ball",    "trophy",
+      "flower", "hat",    "magnifier", "gem",   "mask",  "glove",   "badge",  "wallet",   "bottle",  "candle",
+      "umbrella", "pen",  "perfume", "vase",    "torch", "tie",     "battery", "microphone", "shoe", "glasses",
+      "fish",   "car",    "banana", "bone",     "knife", "pipe",    "scissors"};
+  std::vector<std::string> hidden_kinds, others;
+  for (const HiddenSpot& h : hidden)
+    if (!h.icon.empty() && h.style == "object") hidden_kinds.push_back(h.icon);
+  for (const std::string& k : kinds)
+    if (std::find(hidden_kinds.begin(), hidden_kinds.end(), k) == hidden_kinds.end()) others.push_back(k);
+  // the middle of every hidden object's box stays clear, and no thing hides under the panel strip
+  auto fits = [&](double cx, double cy, double s) {
+    if (cx - s / 2 < 4 || cx + s / 2 > W - 4 || cy - s / 2 < 56 || cy + s / 2 > kPanelTop - 4) return false;
+    for (const HiddenSpot& h : hidden)
+      if (std::fabs(cx - h.cx()) < h.w * 0.3 + s * 0.45 && std::fabs(cy - h.cy()) < h.h * 0.3 + s * 0.45)
+        return false;
+    return true;
+  };
+  auto put = [&](const std::string& icon, double cx, double cy, double s) {
+    Thing t = make_thing(icon, s, s, room_colour(place, wall, floor, cx, cy), rng);
+    t.cx = cx;
+    t.cy = cy;
+    draw_thing(cr, t);
+  };
+  auto any_other = [&]() -> const std::string& { return others[static_cast<size_t>(rng.below(static_cast<int>(others.size())))]; };
+  // a crowd round each spot
+  for (const HiddenSpot& h : hidden) {
+    for (int n = 0, tries = 0; n < 2 && tries < 30; ++tries) {
+      double s = rng.uniform(46, 74), a = rng.uniform(0, 2 * M_PI);
+      double cx = h.cx() + std::cos(a) * (h.w / 2 + s * 0.25), cy = h.cy() + std::sin(a) * (h.h / 2 + s * 0.25);
+      if (!fits(cx, cy, s)) continue;
+      put(any_other(), cx, cy, s);
+      ++n;
+    }
+  }
+  // twins: a few kinds of the object list lie elsewhere too, far from the one that counts
+  for (size_t i = 0; i < hidden.size() && i < 4; ++i) {
+    const HiddenSpot& h = hidden[(i * 3) % hidden.size()];
+    if (h.icon.empty() || h.style != "object") continue;
+    for (int tries = 0; tries < 60; ++tries) {
+      double s = rng.uniform(50, 72), cx = rng.uniform(40, W - 40), cy = rng.uniform(80, kPanelTop - 40);
+      if (std::hypot(cx - h.cx(), cy - h.cy()) < 240 || !fits(cx, cy, s)) continue;
+      put(h.icon, cx, cy, s);
+      break;
+    }
+  }
+  // and everywhere else
+  for (int n = 0, tries = 0; n < 34 && tries < 400; ++tries) {
+    double s = rng.uniform(42, 76), cx = rng.uniform(30, W - 30), cy = rng.uniform(70, kPanelTop - 30);
+    if (!fits(cx, cy, s)) continue;
+    put(any_other(), cx, cy, s);
+    ++n;
+  }
+}
+
+// Where a hidden object is itself a panel card, it is pinned among cards like it.
+void pin_cards(cairo_t* cr, Rng& rng, const std::vector<HiddenSpot>& hidden) {
+  static const char* hues[] = {"#00897b", "#3949ab", "#f4511e", "#7cb342", "#8e24aa", "#fdd835"};
+  static const char* icons[] = {"bell", "star", "car", "banana", "umbrella", "heart"};
+  for (const HiddenSpot& h : hidden) {
+    if (h.style != "panelpic") continue;
+    const double offsets[][3] = {{-1.12, -0.15, -0.07}, {1.12, 0.1, 0.06}, {-0.5, 1.25, 0.1}, {0.62, 1.3, -0.05}};
+    int k = rng.below(6);
+    for (const auto& o : offsets) {
+      double cx = h.cx() + o[0] * h.w, cy = h.cy() + o[1] * h.h;
+      if (cx - h.w / 2 < 0 || cx + h.w / 2 > W || cy + h.h > kPanelTop) continue;
+      cairo_save(cr);
+      cairo_translate(cr, cx, cy);
+      cairo_rotate(cr, o[2]);
+      cairo_translate(cr, -h.w / 2, -h.h / 2);
+      std::string icon = icons[k % 6];
+      panel_card(cr, h.w, h.h, icon, icon_word(icon), hex(hues[k % 6]));
+      cairo_restore(cr);
+      ellipse(cr, cx, cy - h.h / 2 + 4, 4, 4);  // the pin
+      set(cr, {0.8, 0.15, 0.15});
+      cairo_fill(cr);
+      ++k;
+    }
   }
 }
 
@@ -544,8 +804,20 @@ void ribbon(cairo_t* cr, const std::string& title, double cx, double cy, double 
 
 }  // namespace
 
+Rgb room_colour(const std::string& place, Rgb wall, Rgb floor, double x, double y) {
+  auto it = places().find(place);
+  if (it == places().end()) throw std::runtime_error("unknown place '" + place + "'");
+  const Place& p = it->second;
+  for (auto item = p.items.rbegin(); item != p.items.rend(); ++item)  // the last drawn is on top
+    if (x >= item->x && x <= item->x + item->w && y >= item->y && y <= item->y + item->h)
+      return item_colour(item->what, wall, floor);
+  if (y >= 530) return floor;
+  return p.outdoor ? mix(hex("#64b5f6"), hex("#e3f2fd"), y / 530) : wall;
+}
+
 // Also used for the small previews on the level-selection slots.
-void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const std::string& title, Rng& rng) {
+void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const std::string& title, Rng& rng,
+               const std::vector<HiddenSpot>& hidden) {
   auto it = places().find(place);
   if (it == places().end()) throw std::runtime_error("unknown place '" + place + "'");
   const Place& p = it->second;
@@ -555,12 +827,20 @@ void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const
     fill_vertical(cr, 0, horizon, hex("#64b5f6"), hex("#e3f2fd"));
   else
     fill_vertical(cr, 0, horizon, lighter(wall, 0.15), darker(wall, 0.15));
-  if (!p.outdoor) {  // wallpaper stripes
+  if (!p.outdoor) {  // wallpaper: stripes with a small flower between them
     for (double x = 0; x < W; x += 64) {
       cairo_rectangle(cr, x, 0, 22, horizon);
       set(cr, lighter(wall, 0.3), 0.25);
       cairo_fill(cr);
     }
+    const double petals[4][2] = {{-4, 0}, {4, 0}, {0, -4}, {0, 4}};
+    for (double y = 20; y < horizon - 20; y += 48)
+      for (double x = 43; x < W; x += 64) {
+        double fy = y + (static_cast<int>(x / 64) % 2) * 24;
+        for (const auto& d : petals) ellipse(cr, x + d[0], fy + d[1], 3, 3);
+        set(cr, darker(wall, 0.18), 0.45);
+        cairo_fill(cr);
+      }
   } else {
     for (int i = 0; i < 4; ++i) {  // clouds
       double cx = rng.uniform(60, W - 60), cy = rng.uniform(40, 200);
@@ -592,16 +872,8 @@ void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const
     }
   }
   for (const Item& item : p.items) draw_item(cr, item, wall, floor, rng);
-  // faded clutter: shapes that are not on the object list
-  static const char* decoys[] = {"cup", "book", "vase", "bottle", "hat", "ball", "flower", "shoe", "bell", "candle"};
-  for (int i = 0; i < 14; ++i) {
-    double s = rng.uniform(30, 55);
-    double x = rng.uniform(20, W - 80), y = rng.uniform(110, H - 170);
-    cairo_push_group(cr);
-    draw_icon(cr, decoys[rng.below(10)], x, y, s, s, mix(wall, floor, 0.5));
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.4);
-  }
+  scatter_things(cr, place, wall, floor, rng, hidden);
+  pin_cards(cr, rng, hidden);
   if (!title.empty()) ribbon(cr, title, W / 2, 24, 640, mix(wall, floor, 0.5));
 }
 
@@ -609,7 +881,7 @@ namespace {
 
 void room(Ctx& c) {
   draw_room(c.cr, c.look().get("place"), c.colour("wall", "#90a4ae"), c.colour("floor", "#6d4c41"),
-            c.look().get("title"), c.rng);
+            c.look().get("title"), c.rng, hidden_spots(c.manifest, c.entry.owner));
 }
 
 void screen(Ctx& c) {
@@ -779,13 +1051,21 @@ void overlay(Ctx& c) {
     struct Odd {
       const char* icon;
       double x, y, s;
-      const char* colour;
     };
-    const Odd odds[] = {{"bottle", 880, 330, 60, "#26a69a"}, {"perfume", 930, 340, 50, "#ec407a"},
-                        {"cup", 620, 220, 50, "#ffffff"},    {"vase", 960, 460, 60, "#7e57c2"},
-                        {"flower", 950, 400, 50, "#ff7043"}, {"bottle", 470, 600, 50, "#ffca28"},
-                        {"ball", 160, 640, 50, "#29b6f6"},   {"book", 700, 640, 50, "#8d6e63"}};
-    for (const Odd& o : odds) draw_icon(cr, o.icon, o.x - o.s / 2, o.y - o.s / 2, o.s, o.s, hex(o.colour));
+    // drawn like the scene's hidden objects, in the colours of the room behind them
+    const assets::Entry* bg = scene_background(c.manifest, c.entry.owner);
+    if (!bg) throw std::runtime_error(c.entry.name + ": its scene " + c.entry.owner + " has no room picture");
+    const Odd odds[] = {{"bottle", 880, 330, 60}, {"perfume", 930, 340, 50}, {"cup", 620, 220, 50},
+                        {"vase", 960, 460, 60},   {"flower", 950, 400, 50},  {"bottle", 470, 600, 50},
+                        {"ball", 160, 640, 50},   {"book", 700, 640, 50}};
+    for (const Odd& o : odds) {
+      Rgb under = room_colour(bg->look.get("place"), hex(bg->look.get("wall", "#90a4ae")),
+                              hex(bg->look.get("floor", "#6d4c41")), o.x, o.y);
+      Thing t = make_thing(o.icon, o.s, o.s, under, c.rng);
+      t.cx = o.x;
+      t.cy = o.y;
+      draw_thing(cr, t);
+    }
   } else if (kind == "bars") {
     for (double x = 30; x < c.w; x += 90) {
       cairo_rectangle(cr, x, 0, 20, c.h);

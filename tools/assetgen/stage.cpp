@@ -1,5 +1,5 @@
-// Scene content: hidden objects and their panel pictures, evidence, puzzle
-// pieces, covers, the barcode puzzle, the scanner, animations and particles.
+// Scene content: evidence, puzzle pieces, covers, the barcode puzzle, the
+// scanner, animations and particles.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -37,35 +37,6 @@ void halo(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_pattern_destroy(p);
-}
-
-// A hidden object: its icon over a soft halo, with its word on a plate.
-void object(Ctx& c) {
-  std::string icon = c.look().get("icon");
-  Rgb col = c.colour("colour", "#e53935");
-  bool top = c.look().get("label") == "top";
-  double wh = std::clamp(c.h * 0.24, 12.0, 20.0);
-  double iy = top ? wh + 1 : 1;
-  double ih = c.h - wh - 3;
-  halo(c.cr, c.w / 2, iy + ih / 2, c.w / 2, ih / 2);
-  draw_icon(c.cr, icon, 3, iy + 1, c.w - 6, ih - 2, col);
-  word_plate(c.cr, c.look().get("word"), c.w / 2, top ? wh / 2 + 1 : c.h - wh / 2 - 1, c.w - 2, wh, col);
-}
-
-// The object's picture in the panel: the same icon and word, side by side.
-void panelpic(Ctx& c) {
-  cairo_t* cr = c.cr;
-  Rgb col = c.colour("colour", "#e53935");
-  rounded_rect(cr, 2, 2, c.w - 4, c.h - 4, 10);
-  set(cr, {1, 0.98, 0.92}, 0.92);
-  cairo_fill_preserve(cr);
-  set(cr, darker(col, 0.3));
-  cairo_set_line_width(cr, 2.5);
-  cairo_stroke(cr);
-  double is = c.h - 10;
-  draw_icon(cr, c.look().get("icon"), 6, 5, is, is, col);
-  TextStyle st = style(Font::bold, std::min(20.0, c.h * 0.36), darker(col, 0.55), 0, {0, 0, 0}, c.w - is - 18);
-  text(cr, c.look().get("word"), (is + 10 + c.w - 4) / 2, c.h / 2, st);
 }
 
 void evidence(Ctx& c) {
@@ -662,8 +633,6 @@ void particle(Ctx& c) {
 }  // namespace
 
 void add_stage_painters(std::map<std::string, Painter>& t) {
-  t["object"] = object;
-  t["panelpic"] = panelpic;
   t["evidence"] = evidence;
   t["decor"] = decor;
   t["piece"] = piece;
