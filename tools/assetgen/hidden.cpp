@@ -87,14 +87,21 @@ Thing make_thing(const std::string& icon, double w, double h, Rgb under, Rng& rn
   Thing t;
   t.icon = icon;
   t.under = under;
-  double aspect = std::min(w, h) / std::max(w, h);
-  double turn = 0.12 + 0.4 * aspect;  // long thin boxes turn less, or they shrink too much to fit
-  t.angle = rng.uniform(-turn, turn);
-  double c = std::fabs(std::cos(t.angle)), s = std::fabs(std::sin(t.angle));
-  // the largest k for which the box (k w, k h), turned, still fits w x h
-  double k = std::min(w / (w * c + h * s), h / (w * s + h * c)) * rng.uniform(0.86, 1.0);
-  t.w = w * k;
-  t.h = h * k;
+  // the icon's own shape fitted into the box, then turned as far as it still fits
+  double aspect = icon_aspect(icon);
+  double fw = std::min(w, h * aspect), fh = fw / aspect;
+  double thin = std::min(fw, fh) / std::max(fw, fh);
+  double turn = 0.12 + 0.4 * thin;  // long thin things turn less, or they shrink too much to fit
+  double k = 0;
+  for (int tries = 0; tries < 3; ++tries, turn *= 0.4) {
+    t.angle = rng.uniform(-turn, turn);
+    double c = std::fabs(std::cos(t.angle)), s = std::fabs(std::sin(t.angle));
+    k = std::min({1.0, w / (fw * c + fh * s), h / (fw * s + fh * c)});
+    if (std::max(fw, fh) * k >= 54) break;
+  }
+  k *= rng.uniform(0.9, 1.0);
+  t.w = fw * k;
+  t.h = fh * k;
   // its own colour: the colour around it, a shade darker or lighter and
   // nudged towards one of a few household hues, so it reads as a thing
   static const char* hues[] = {"#8d6e63", "#b71c1c", "#1565c0", "#2e7d32", "#f9a825", "#6a1b9a", "#455a64"};

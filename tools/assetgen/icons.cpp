@@ -931,6 +931,12 @@ const std::map<std::string, Icon>& library() {
 
 bool has_icon(const std::string& name) { return library().count(name) != 0; }
 
+double icon_aspect(const std::string& name) {
+  auto it = library().find(name);
+  if (it == library().end()) throw std::runtime_error("unknown icon '" + name + "'");
+  return it->second.w / it->second.h;
+}
+
 void draw_icon(cairo_t* cr, const std::string& name, double x, double y, double w, double h, Rgb c) {
   auto it = library().find(name);
   if (it == library().end()) throw std::runtime_error("unknown icon '" + name + "'");

@@ -104,6 +104,8 @@ void add_hidden_painters(std::map<std::string, Painter>& table);
 /// Throws std::runtime_error for an unknown icon.
 void draw_icon(cairo_t* cr, const std::string& name, double x, double y, double w, double h, Rgb c);
 bool has_icon(const std::string& name);
+/// Width over height of icon `name` as it is drawn.
+double icon_aspect(const std::string& name);
 
 /// A hidden object's box on the 1024 x 768 picture (picture space, y down).
 struct HiddenSpot {

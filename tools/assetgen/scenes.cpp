@@ -757,7 +757,7 @@ void scatter_things(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, 
   }
   // and everywhere else
   for (int n = 0, tries = 0; n < 34 && tries < 400; ++tries) {
-    double s = rng.uniform(42, 76), cx = rng.uniform(30, W - 30), cy = rng.uniform(70, kPanelTop - 30);
+    double s = rng.uniform(42, 84), cx = rng.uniform(30, W - 30), cy = rng.uniform(70, kPanelTop - 30);
     if (!fits(cx, cy, s)) continue;
     put(any_other(), cx, cy, s);
     ++n;
