@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/core/settings_store.h"
 #include "engine/sdl/frame_clock.h"
+#include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_backend.h"
 #include "engine/sdl/sdl_input.h"
 #include "engine/sdl/sdl_sound.h"
@@ -41,14 +43,10 @@ void no_window(const std::string& program, const char* what) {
 }
 
 SDL_Renderer* make_renderer(SDL_Window* window, bool vsync) {
-  // SDL picks the best renderer (SDL_RENDER_DRIVER chooses one by name); the
-  // software renderer works everywhere. Played frames wait for the display's
-  // refresh where the window has it; the backend's present() finishes every
-  // GL frame besides, for the drivers that claim vsync and do not wait.
-  const Uint32 flags = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-  SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
-  if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags);
-  return r;
+  // Played frames wait for the display's refresh where the window has it;
+  // the backend's present() finishes every GL frame besides, for the drivers
+  // that claim vsync and do not wait.
+  return eng::sdl::create_renderer(window, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
 }
 
 // Input reaches the running game the way the activity hands it on.
@@ -107,6 +105,10 @@ std::string default_asset_dir() {
 }
 
 int run(const Options& o, const std::string& program) {
+  const auto started = std::chrono::steady_clock::now();
+  const auto ms_since_start = [&] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  };
   std::vector<ScriptEvent> script;
   if (!o.script.empty() && !read_script(o.script, script)) return 2;
 
@@ -208,6 +210,7 @@ int run(const Options& o, const std::string& program) {
         shots.clear();
         if (fixed && frame + 1 == o.frames && !o.screenshot.empty()) shot_written = backend.save_png(o.screenshot);
         backend.present();
+        if (frame == 0) eng::log("first frame presented %.0f ms after start", ms_since_start());
 
         since_recreate += dt;
         if (o.recreate_every > 0 && since_recreate >= o.recreate_every) {

@@ -359,6 +359,11 @@ SDL_FPoint SdlBackend::to_screen(const Affine& world, Vec2 local) const {
 
 void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices) {
   if (!renderer_ || vertices.empty()) return;
+  if (recording_) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (texture) SDL_GetTextureBlendMode(texture, &blend);
+    recording_->push_back({texture, blend, vertices, indices ? *indices : std::vector<int>{}});
+  }
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
                      indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
   ++draw_calls_;

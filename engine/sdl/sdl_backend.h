@@ -59,6 +59,16 @@ class SdlBackend : public Backend, public Renderer {
   /// pictures loaded from now on.
   void set_design_size(Size points) { design_size_ = points; }
 
+  /// One drawing call as it went to SDL (for replaying a frame with SDL alone).
+  struct Draw {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+  };
+  /// Appends every drawing call to `into` from now on; null stops.
+  void record_draws(std::vector<Draw>* into) { recording_ = into; }
+
   /// Drawing calls made in the last finished frame.
   size_t draw_calls() const { return last_draw_calls_; }
 
@@ -126,6 +136,7 @@ class SdlBackend : public Backend, public Renderer {
   float pixel_ratio_ = 1;
   uint64_t frame_ = 0;
   size_t draw_calls_ = 0, last_draw_calls_ = 0;
+  std::vector<Draw>* recording_ = nullptr;
   Uint32 native_format_ = SDL_PIXELFORMAT_ARGB8888;
   Size design_size_;
   std::unordered_map<Texture*, Picture> textures_;

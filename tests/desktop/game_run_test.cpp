@@ -224,6 +224,36 @@ TEST_F(Program, ARenderDeviceResetReloadsThePicturesAndTheScreenCarriesOn) {
   expect_shows(Picture::load(dir / "bar40.png"), loading(1024, 768, 0.4f), bar_layer, "bar at 40 % after the reset");
 }
 
+struct RendererCase {
+  const char* name;
+  const char* env;
+  const char* logged;
+};
+
+class Renderers : public Program, public testing::WithParamInterface<RendererCase> {};
+
+// The game picks its renderer (SDL_RENDER_DRIVER names one), says which, and
+// draws the same loading screen on it.
+TEST_P(Renderers, TheLoadingScreenShowsOnTheChosenRenderer) {
+  const RendererCase& c = GetParam();
+  const ProgramRun run = run_program(dir, "--frames " + std::to_string(bar_20_frame + 1) + " --screenshot " + quoted(dir / "bar20.png"),
+                                     c.env);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(run.count("renderer: "), 1u) << run.log;
+  EXPECT_TRUE(run.logged(c.logged)) << run.log;
+  EXPECT_TRUE(run.logged("first frame presented")) << run.log;
+  expect_shows(Picture::load(dir / "bar20.png"), loading(1024, 768, 0.2f), bar_layer, c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choice, Renderers,
+    testing::Values(RendererCase{"default", "-u SDL_RENDER_DRIVER SDL_VIDEODRIVER=offscreen", "renderer: "},
+                    RendererCase{"named_software", "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software",
+                                 "renderer: software (SDL_RENDER_DRIVER)"},
+                    RendererCase{"named_opengl", "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=opengl",
+                                 "renderer: opengl (SDL_RENDER_DRIVER)"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(Program, WithoutADisplayItSaysHowToRunIt) {
   const ProgramRun run = run_program(dir, "--frames 10", "-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11");
   EXPECT_EQ(run.exit_code, 1) << run.log;

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The desktop game's frame, memory and start on each renderer, on SDL's
+# offscreen driver and under Xvfb (release build):
+#   1. the frame table: wall and CPU ms per frame of the game and of an
+#      SDL-only replay of the same draws, and their ratio;
+#   2. resident memory over FRAMES frames of the title menu (default 10000);
+#   3. start to first present, the median of five starts.
+# usage: bench/desktop_bench.sh [FRAMES]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+frames=${1:-10000}
+cmake --preset release > /dev/null
+cmake --build --preset release -j 8 --target desktop_bench detective > /dev/null
+bench=build/release/desktop/desktop_bench
+game=build/release/desktop/detective
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# Room for a 2048 x 1536 window.
+xvfb=(xvfb-run -a -s "-screen 0 2100x1600x24")
+
+echo "=== frame table, SDL's offscreen driver"
+SDL_VIDEODRIVER=offscreen "$bench" 2> /dev/null
+echo "=== frame table, Xvfb"
+"${xvfb[@]}" "$bench" 2> /dev/null
+
+echo "=== resident memory over $frames frames, SDL's offscreen driver"
+SDL_VIDEODRIVER=offscreen "$bench" --rss "$frames" --renderers default,opengl --sizes 1024x768 2> /dev/null
+echo "=== resident memory over $frames frames, Xvfb"
+"${xvfb[@]}" "$bench" --rss "$frames" --renderers default,opengl --sizes 1024x768 2> /dev/null
+
+first_present() {  # the median of five starts, in ms
+  for _ in 1 2 3 4 5; do
+    env "$@" "$game" --frames 1 --store "$scratch/settings.xml" 2>&1 |
+      sed -n 's/.*first frame presented \([0-9]*\) ms after start.*/\1/p'
+  done | sort -n | sed -n 3p
+}
+echo "=== start to first present (ms, median of five), 1024x768"
+for renderer in default opengl software; do
+  assign=()
+  [ "$renderer" = default ] || assign=("SDL_RENDER_DRIVER=$renderer")
+  printf '%-10s offscreen %5s   Xvfb %5s\n' "$renderer" \
+    "$(first_present SDL_VIDEODRIVER=offscreen "${assign[@]}")" \
+    "$(first_present "${assign[@]}" "${xvfb[@]}")"
+done
