@@ -131,7 +131,7 @@ void HiddenObjectScene::build_controls() {
 
 void HiddenObjectScene::build_result_nodes() {
   const Spot w = result_waiting_spot;
-  solved_panel = add_sprite("Case_Solve.png", w.x, w.y, content_.solved_z);
+  solved_panel = add_sprite(content_.solved_picture, w.x, w.y, content_.solved_z);
   failed_panel = add_sprite("Case_Failed.png", w.x, w.y, content_.failed_z);
   level_button = add_sprite("Level_Button.png", w.x, w.y, content_.level_button_z);
   share_button = add_sprite("Share.png", w.x, w.y, 11);

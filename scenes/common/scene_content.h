@@ -143,6 +143,8 @@ struct SceneContent {
   /// The all-found check runs this long after a touch end.
   double all_found_delay = 4.0;
 
+  /// The solved panel's picture.
+  std::string solved_picture = "Case_Solve.png";
   int solved_z = 11;
   int failed_z = 6;
   int level_button_z = 11;
