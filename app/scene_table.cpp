@@ -9,6 +9,11 @@
 #include "scenes/assembly/Case4_level_2.h"
 #include "scenes/assembly/Case5_level_2.h"
 #include "scenes/assembly/level1_2.h"
+#include "scenes/barcode/Case2_level_3.h"
+#include "scenes/barcode/Case3_level_3.h"
+#include "scenes/barcode/Case4_level_3.h"
+#include "scenes/barcode/Case5_level_3.h"
+#include "scenes/barcode/level_3.h"
 #include "scenes/find/case2_level_1.h"
 #include "scenes/find/case3_level_1.h"
 #include "scenes/find/case4_level_1.h"
@@ -23,34 +28,34 @@ const SceneLink scene_table[5][5] = {
         {"level_1", &level_1::scene},
         {"level1_2", &level1_2::scene},
         {"level_2", nullptr},
-        {"level_3", nullptr},
+        {"level_3", &level_3::scene},
         {"level_5", nullptr},
     },
     {
         {"case2_level_1", &case2_level_1::scene},
         {"Case2_level_2", &Case2_level_2::scene},
-        {"Case2_level_3", nullptr},
+        {"Case2_level_3", &Case2_level_3::scene},
         {"Case2_level_4", nullptr},
         {"Case2_level_5", nullptr},
     },
     {
         {"case3_level_1", &case3_level_1::scene},
         {"Case3_level_2", &Case3_level_2::scene},
-        {"Case3_level_3", nullptr},
+        {"Case3_level_3", &Case3_level_3::scene},
         {"Case3_level_4", nullptr},
         {"Case3_level_5", nullptr},
     },
     {
         {"case4_level_1", &case4_level_1::scene},
         {"Case4_level_2", &Case4_level_2::scene},
-        {"Case4_level_3", nullptr},
+        {"Case4_level_3", &Case4_level_3::scene},
         {"Case4_level_4", nullptr},
         {"Case4_level_5", nullptr},
     },
     {
         {"case5_level_1", &case5_level_1::scene},
         {"Case5_level_2", &Case5_level_2::scene},
-        {"Case5_level_3", nullptr},
+        {"Case5_level_3", &Case5_level_3::scene},
         {"Case5_level_4", nullptr},
         {"Case5_level_5", nullptr},
     },
