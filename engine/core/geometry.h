@@ -24,6 +24,11 @@ struct Vec2 {
   float length() const { return std::sqrt(x * x + y * y); }
   constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
   float distance(Vec2 o) const { return (*this - o).length(); }
+  /// The unit vector in this direction; (0,0) stays (0,0), having none.
+  Vec2 normalized() const {
+    const float l = length();
+    return l > 0 ? Vec2{x / l, y / l} : Vec2{};
+  }
 };
 using Point = Vec2;
 

@@ -34,6 +34,13 @@ TEST(Rect, TouchingBoxesIntersect) {
   EXPECT_TRUE(Rect(5, 5, 0, 0).intersects(a)); // a zero-size box on a
 }
 
+TEST(Vec2, NormalizedKeepsTheDirectionAndLeavesZeroAlone) {
+  const Vec2 u = Vec2{-3, 4}.normalized();
+  EXPECT_FLOAT_EQ(u.x, -0.6f);
+  EXPECT_FLOAT_EQ(u.y, 0.8f);
+  EXPECT_EQ(Vec2{}.normalized(), Vec2{});  // no direction: no NaN either
+}
+
 std::unique_ptr<Node> box(float w, float h) {
   auto n = std::make_unique<Node>();
   n->set_content_size({w, h});
