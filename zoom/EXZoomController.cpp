@@ -117,6 +117,12 @@ eng::Point EXZoomController::node_location(const eng::Touch& touch) const {
   return target->convert_to_node_space(touch.location());
 }
 
+eng::Point EXZoomController::record_single() {
+  const eng::Touch& t = touchTable[0].second;
+  recordScrollPoint(t);
+  return node_location(t);
+}
+
 void EXZoomController::touches_began(const eng::TouchSet& touches) {
   if (zoom_enabled_var != 1) return;
   for (const eng::Touch* t : touches) {
@@ -133,9 +139,7 @@ void EXZoomController::touches_began(const eng::TouchSet& touches) {
     endScroll(node_location(touchTable[0].second));
     beginZoom(touchTable[0].second.location(), touchTable[1].second.location());
   } else if (touchTable.size() == 1) {
-    const eng::Touch& t = touchTable[0].second;
-    recordScrollPoint(t);
-    beginScroll(node_location(t));
+    beginScroll(record_single());
   }
 }
 
@@ -143,9 +147,7 @@ void EXZoomController::touches_moved(const eng::TouchSet& touches) {
   if (zoom_enabled_var != 1) return;
   refresh_table(touches);
   if (touchTable.size() == 1) {
-    const eng::Touch& t = touchTable[0].second;
-    recordScrollPoint(t);
-    moveScroll(node_location(t));
+    moveScroll(record_single());
   } else if (touchTable.size() >= 2) {
     moveZoom(touchTable[0].second.location(), touchTable[1].second.location());
   }
@@ -158,9 +160,7 @@ void EXZoomController::touches_ended(const eng::TouchSet& touches) {
     return std::any_of(touches.begin(), touches.end(), [&t](const eng::Touch* e) { return e->id == t.id; });
   };
   if (touchTable.size() == 1) {
-    const eng::Touch& t = touchTable[0].second;
-    recordScrollPoint(t);
-    endScroll(node_location(t));
+    endScroll(record_single());
   } else if (touchTable.size() >= 2) {
     endZoom(touchTable[0].second.location(), touchTable[1].second.location());
     // The pan goes on with a finger that stays down, whichever of the two lifted.

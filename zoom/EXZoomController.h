@@ -130,6 +130,8 @@ class EXZoomController : public eng::Layer {
   /// Brings the table's copies of `touches` up to date.
   void refresh_table(const eng::TouchSet& touches);
   eng::Point node_location(const eng::Touch& touch) const;
+  /// Records the table's only touch and gives its location in the target's space.
+  eng::Point record_single();
 
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
