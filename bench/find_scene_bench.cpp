@@ -1,8 +1,8 @@
 // Per-frame cost of the scenes on the headless backend: the busiest find scene
 // (the first scene of case 1: three frame animations, nine decor pictures)
 // during the search and in the second after a find, while its sparkle and
-// fly-off run; and an assembly stage (six pieces laid out) with a piece
-// following the finger.
+// fly-off run; an assembly stage (six pieces laid out) with a piece
+// following the finger; and a barcode scene's scan in full sweep.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,6 +16,8 @@
 #include "engine/core/settings_store.h"
 #include "engine/headless/headless.h"
 #include "scenes/assembly/Case2_level_2.h"
+#include "scenes/barcode/Case2_level_3.h"
+#include "scenes/common/barcode_scene.h"
 #include "scenes/common/hidden_object_scene.h"
 #include "scenes/find/level_1.h"
 
@@ -113,6 +115,48 @@ void BM_AssemblyDragFrame(benchmark::State& state) {
   state.counters["selected"] = scene.drag.piece_selected[1];
 }
 BENCHMARK(BM_AssemblyDragFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
+
+// The scan's busiest frame, in the barcode scene with the most going on (the
+// lounge of case 2, its lamp and TV animating): back panel, item, scanner and
+// the sweeping scan line, with the barcode and its four pieces up and piece A
+// following the finger. Each sweep lasts 5 s; the scene is opened anew before
+// the line comes to rest.
+void BM_BarcodeScanFrame(benchmark::State& state) {
+  SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)), &Case2_level_3::scene);
+  BarcodeScene* scene = nullptr;
+  eng::Vec2 start;
+  auto open_scan = [&] {
+    eng::Director::shared().replace_scene(Case2_level_3::scene());
+    run.driver.step();
+    run.find_layer();
+    scene = dynamic_cast<BarcodeScene*>(run.layer);
+    scene->obj_found.fill(1);
+    scene->transparant();
+    for (const float y : {150.0f, 320.0f}) {  // continue, then solve: the scan starts
+      const eng::Vec2 p = scene->design(512, y);
+      run.driver.tap(p.x, p.y);
+    }
+    run.driver.advance(1.6);  // the line shows and sweeps
+    scene->code_display();
+    start = scene->code_piece[BarcodeScene::piece_a]->position();
+    run.driver.down(start.x, start.y);
+  };
+  open_scan();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 280 == 0) {
+      state.PauseTiming();
+      open_scan();
+      state.ResumeTiming();
+    }
+    const float t = static_cast<float>(frame);
+    run.driver.move(start.x + 40 * std::sin(t / 20), start.y + 30 * std::cos(t / 25));
+    run.driver.step();
+  }
+  state.counters["actions"] = static_cast<double>(eng::Director::shared().actions().size());
+  state.counters["line_visible"] = scene->scan.scan_line->visible() ? 1 : 0;
+}
+BENCHMARK(BM_BarcodeScanFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
