@@ -158,7 +158,9 @@ int run(const Options& o, const std::string& program) {
 
   int exit_code = 0;
   {
-    eng::sdl::SdlSound sound;
+    // The audio device opens once the first frame is up (opening one takes
+    // up to 150 ms); the music the game starts meanwhile begins then.
+    eng::sdl::SdlSound sound(eng::sdl::SdlSound::Open::later);
     eng::sdl::SdlBackend backend(renderer, &sound);
     backend.set_design_size({GameLayer::design_width, GameLayer::design_height});
     GameInput sink;
@@ -233,6 +235,7 @@ int run(const Options& o, const std::string& program) {
         for (const std::string& file : shots) eng::log("screenshot %s skipped: the window is away", file.c_str());
         shots.clear();
       }
+      sound.open();  // after the first frame, drawn or not
       if (!fixed) {
         const double rest = clock.nominal() - (seconds_now() - frame_start);
         if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));

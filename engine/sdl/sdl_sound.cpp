@@ -14,7 +14,13 @@ namespace {
 constexpr int effect_channels = 32;
 }
 
-SdlSound::SdlSound() {
+SdlSound::SdlSound(Open when) {
+  if (when == Open::now) open();
+}
+
+void SdlSound::open() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log("sound: no audio device (%s); the game runs silent", SDL_GetError());
     return;
@@ -28,6 +34,11 @@ SdlSound::SdlSound() {
   }
   audio_ = true;
   Mix_AllocateChannels(effect_channels);
+  Mix_VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
+  if (!music_file_.empty()) {
+    start_music();
+    if (music_paused_) Mix_PauseMusic();
+  }
 }
 
 SdlSound::~SdlSound() {
@@ -43,18 +54,25 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::play_background_music(const std::string& file, bool loop) {
-  if (!audio_) return;
+  if (tried_ && !audio_) return;
+  music_file_ = file;
+  music_loop_ = loop;
+  music_paused_ = false;
+  if (audio_) start_music();
+}
+
+void SdlSound::start_music() {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
-  music_file_ = file;
-  const std::string path = asset_path(file);
+  const std::string path = asset_path(music_file_);
   music_ = Mix_LoadMUS(path.c_str());
   if (!music_) {
-    log("sound: music \"%s\" could not be loaded from %s (%s); no music", file.c_str(), path.c_str(), Mix_GetError());
+    log("sound: music \"%s\" could not be loaded from %s (%s); no music", music_file_.c_str(), path.c_str(),
+        Mix_GetError());
     return;
   }
-  if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0)
-    log("sound: music \"%s\" could not be played (%s)", file.c_str(), Mix_GetError());
+  if (Mix_PlayMusic(music_, music_loop_ ? -1 : 1) != 0)
+    log("sound: music \"%s\" could not be played (%s)", music_file_.c_str(), Mix_GetError());
   Mix_VolumeMusic(static_cast<int>(std::lround(volume_ * MIX_MAX_VOLUME)));
 }
 
@@ -64,10 +82,12 @@ void SdlSound::set_background_music_volume(float volume) {
 }
 
 void SdlSound::pause_background_music() {
+  music_paused_ = true;
   if (audio_) Mix_PauseMusic();
 }
 
 void SdlSound::resume_background_music() {
+  music_paused_ = false;
   if (audio_) Mix_ResumeMusic();
 }
 

@@ -14,8 +14,16 @@ namespace eng::sdl {
 
 class SdlSound : public SoundPlayer {
  public:
-  /// Opens the audio device (SDL's audio subsystem is started here).
-  SdlSound();
+  /// When the audio device opens: at once, or (`later`) at open(). Opening
+  /// one takes 30 to 150 ms, which the first frame need not wait for: until
+  /// then the player keeps the music asked for (file, loop, volume, pause),
+  /// and drops effects.
+  enum class Open { now, later };
+  /// Starts SDL's audio subsystem and opens the device, now or later.
+  explicit SdlSound(Open when = Open::now);
+  /// Opens the audio device unless that was done or tried already, and
+  /// starts the music asked for meanwhile.
+  void open();
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
@@ -36,7 +44,11 @@ class SdlSound : public SoundPlayer {
 
  private:
   Mix_Chunk* chunk(const std::string& file);
+  void start_music();
+  bool tried_ = false;
   bool audio_ = false;
+  bool music_loop_ = false;
+  bool music_paused_ = false;
   float volume_ = 1;
   _Mix_Music* music_ = nullptr;
   std::string music_file_;

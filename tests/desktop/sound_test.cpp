@@ -94,6 +94,26 @@ TEST_F(Sound, WithoutAnAudioDeviceItRunsSilentAndSaysSoOnce) {
   EXPECT_FLOAT_EQ(sound.music_volume(), 0.6f);
 }
 
+TEST_F(Sound, OpenedLaterItStartsTheMusicAskedForMeanwhileAndDropsEarlierEffects) {
+  eng::sdl::SdlSound sound(eng::sdl::SdlSound::Open::later);
+  EXPECT_FALSE(sound.has_audio());
+  sound.play_effect("beep.wav");
+  sound.play_background_music("tune.wav", true);
+  sound.set_background_music_volume(0.6f);
+  sound.pause_background_music();
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  sound.open();
+  ASSERT_TRUE(sound.has_audio());
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+  EXPECT_EQ(Mix_PausedMusic(), 1);
+  EXPECT_EQ(Mix_VolumeMusic(-1), 77);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  sound.resume_background_music();
+  EXPECT_EQ(Mix_PausedMusic(), 0);
+  sound.open();  // once only
+  EXPECT_EQ(Mix_PlayingMusic(), 1);
+}
+
 TEST_F(Sound, TheGamesOwnMp3FilesDecode) {
   const std::string music = std::string(DETECTIVE_ASSET_DIR) + "/main.mp3";
   const std::string effect = std::string(DETECTIVE_ASSET_DIR) + "/click.mp3";
