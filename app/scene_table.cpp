@@ -19,6 +19,10 @@
 #include "scenes/find/case4_level_1.h"
 #include "scenes/find/case5_level_1.h"
 #include "scenes/find/level_1.h"
+#include "scenes/pile/Case3_level_4.h"
+#include "scenes/pile/Case4_level_4.h"
+#include "scenes/pile/Case5_level_4.h"
+#include "scenes/pile/level_2.h"
 
 namespace {
 
@@ -27,7 +31,7 @@ const SceneLink scene_table[5][5] = {
     {
         {"level_1", &level_1::scene},
         {"level1_2", &level1_2::scene},
-        {"level_2", nullptr},
+        {"level_2", &level_2::scene},
         {"level_3", &level_3::scene},
         {"level_5", nullptr},
     },
@@ -42,21 +46,21 @@ const SceneLink scene_table[5][5] = {
         {"case3_level_1", &case3_level_1::scene},
         {"Case3_level_2", &Case3_level_2::scene},
         {"Case3_level_3", &Case3_level_3::scene},
-        {"Case3_level_4", nullptr},
+        {"Case3_level_4", &Case3_level_4::scene},
         {"Case3_level_5", nullptr},
     },
     {
         {"case4_level_1", &case4_level_1::scene},
         {"Case4_level_2", &Case4_level_2::scene},
         {"Case4_level_3", &Case4_level_3::scene},
-        {"Case4_level_4", nullptr},
+        {"Case4_level_4", &Case4_level_4::scene},
         {"Case4_level_5", nullptr},
     },
     {
         {"case5_level_1", &case5_level_1::scene},
         {"Case5_level_2", &Case5_level_2::scene},
         {"Case5_level_3", &Case5_level_3::scene},
-        {"Case5_level_4", nullptr},
+        {"Case5_level_4", &Case5_level_4::scene},
         {"Case5_level_5", nullptr},
     },
 };

@@ -1,0 +1,8 @@
+#pragma once
+// The pile-clearing scenes, in case order: the one list that tests, the runner
+// and the benchmarks read.
+#include <array>
+
+#include "scenes/common/scene_content.h"
+
+const std::array<SceneEntry, 4>& pile_scenes();
