@@ -19,6 +19,7 @@
 #include "scenes/find/case4_level_1.h"
 #include "scenes/find/case5_level_1.h"
 #include "scenes/find/level_1.h"
+#include "scenes/pile/Case2_level_4.h"
 #include "scenes/pile/Case3_level_4.h"
 #include "scenes/pile/Case4_level_4.h"
 #include "scenes/pile/Case5_level_4.h"
@@ -39,7 +40,7 @@ const SceneLink scene_table[5][5] = {
         {"case2_level_1", &case2_level_1::scene},
         {"Case2_level_2", &Case2_level_2::scene},
         {"Case2_level_3", &Case2_level_3::scene},
-        {"Case2_level_4", nullptr},
+        {"Case2_level_4", &Case2_level_4::scene},
         {"Case2_level_5", nullptr},
     },
     {

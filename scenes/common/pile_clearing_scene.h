@@ -64,9 +64,22 @@ std::array<CoverPiece, PileContent::piece_count> cover_pieces(
     const std::array<std::string, PileContent::piece_count>& pictures,
     const std::array<Spot, PileContent::piece_count>& starts, ClearBand band);
 /// Where the cloths of the piles of cases 2 and 3 start.
-inline constexpr std::array<Spot, PileContent::piece_count> cloth_pile_starts{
-    {{540, 514}, {490, 465}, {590, 390}, {455, 485}, {418, 320}, {540, 307}, {563, 437},
-     {548, 258}, {323, 311}, {585, 388}, {480, 465}, {445, 350}, {512, 434}, {388, 522}}};
+inline constexpr std::array<Spot, PileContent::piece_count> cloth_pile_starts{{
+    {540, 514},
+    {490, 465},
+    {590, 390},
+    {455, 485},
+    {418, 320},
+    {540, 307},
+    {563, 437},
+    {548, 258},
+    {323, 311},
+    {585, 388},
+    {480, 465},
+    {445, 350},
+    {512, 434},
+    {388, 522},
+}};
 
 class PileClearingScene : public StageScene {
  public:

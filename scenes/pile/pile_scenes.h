@@ -5,4 +5,4 @@
 
 #include "scenes/common/scene_content.h"
 
-const std::array<SceneEntry, 4>& pile_scenes();
+const std::array<SceneEntry, 5>& pile_scenes();
