@@ -2,7 +2,8 @@
 // (the first scene of case 1: three frame animations, nine decor pictures)
 // during the search and in the second after a find, while its sparkle and
 // fly-off run; an assembly stage (six pieces laid out) with a piece
-// following the finger; and a barcode scene's scan in full sweep.
+// following the finger; a barcode scene's scan in full sweep; and a cover
+// pile (fourteen pieces up) with two fingers dragging two pieces.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -20,6 +21,7 @@
 #include "scenes/common/barcode_scene.h"
 #include "scenes/common/hidden_object_scene.h"
 #include "scenes/find/level_1.h"
+#include "scenes/pile/Case3_level_4.h"
 
 namespace {
 
@@ -157,6 +159,42 @@ void BM_BarcodeScanFrame(benchmark::State& state) {
   state.counters["line_visible"] = scene->scan.scan_line->visible() ? 1 : 0;
 }
 BENCHMARK(BM_BarcodeScanFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
+
+// All fourteen cloths of case 3's pile up, two of them following two fingers.
+void BM_PileDragFrame(benchmark::State& state) {
+  SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)), &Case3_level_4::scene);
+  auto& scene = dynamic_cast<PileClearingScene&>(*run.layer);
+  scene.obj_found.fill(1);
+  scene.transparant();
+  auto tap_design = [&](float x, float y) {
+    const eng::Vec2 p = scene.design(x, y);
+    run.driver.tap(p.x, p.y);
+  };
+  tap_design(512, 150);  // continue
+  tap_design(512, 320);  // solve: the fourteen pieces are laid out
+  run.driver.advance(0.6);
+  tap_design(900, 700);  // ends what the solve tap picked
+  // Finger 0 on piece 14 (on top), finger 1 on piece 9, off piece 14's box.
+  const eng::Vec2 a = scene.cover_piece[14]->position();
+  const eng::Rect top = scene.cover_piece[14]->bounding_box();
+  const eng::Vec2 b{top.min_x() - 4, scene.cover_piece[9]->position().y};
+  run.driver.down(a.x, a.y, 0);
+  run.driver.step();
+  run.driver.down(b.x, b.y, 1);
+  run.driver.step();
+  float t = 0;
+  for (auto _ : state) {
+    t += 1;
+    run.driver.move(a.x + 40 * std::sin(t / 20), a.y + 30 * std::cos(t / 25), 0);
+    run.driver.move(b.x - 30 * std::sin(t / 15), b.y + 20 * std::cos(t / 30), 1);
+    run.driver.step();
+  }
+  int selected = 0;
+  for (int s : scene.piece_selected) selected += s;
+  state.counters["selected"] = selected;
+  state.counters["pile_cleared"] = scene.pile_cleared();
+}
+BENCHMARK(BM_PileDragFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
