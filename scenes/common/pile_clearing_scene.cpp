@@ -14,7 +14,7 @@ PileClearingScene::PileClearingScene(const PileContent& content) : StageScene(co
 
 void PileClearingScene::build_stage_sprites() {
   if (!pile_content_.bag.picture.empty()) evidence_bag = add_parked(pile_content_.bag.picture);
-  for (const Laid& e : pile_content_.evidence) pile_evidence.push_back(add_parked(e.picture));
+  for (const PlacedPicture& e : pile_content_.evidence) pile_evidence.push_back(add_parked(e.picture));
   build_under_pieces();
   for (int i = 1; i <= PileContent::piece_count; ++i) {
     const CoverPiece& p = pile_content_.pieces[static_cast<size_t>(i - 1)];

@@ -42,7 +42,7 @@ struct CoverPiece {
 };
 
 /// A picture laid out by the solve button at a design spot.
-struct Laid {
+struct PlacedPicture {
   std::string picture;
   Spot spot;
 };
@@ -52,9 +52,9 @@ struct PileContent : StageContent {
   /// Pieces 1..14 in draw order (the higher-numbered lies on top).
   std::array<CoverPiece, piece_count> pieces;
   /// Under the pieces, in draw order.
-  std::vector<Laid> evidence;
+  std::vector<PlacedPicture> evidence;
   /// A picture under the evidence that stays to the end (empty: none).
-  Laid bag;
+  PlacedPicture bag;
   /// The solved step parks the found-count and "/10 " labels too.
   bool solved_parks_count_labels = false;
 };

@@ -14,6 +14,10 @@
 #include "assets/layout_check.h"
 #include "scenes/assembly/assembly_scenes.h"
 #include "scenes/common/assembly_scene.h"
+#include "scenes/common/pile_clearing_scene.h"
+#include "scenes/pile/Case2_level_4.h"
+#include "scenes/pile/level_2.h"
+#include "scenes/pile/pile_scenes.h"
 #include "support/game_manifest.h"
 #include "support/scene_spots.h"
 
@@ -269,13 +273,10 @@ TEST(StageLayout, PuzzlePiecesNeedADragAndLandWithAFairTolerance) {
   for (const SceneEntry& e : assembly_scenes())
     for (const PuzzlePiece& p : static_cast<const AssemblyContent&>(e.content()).pieces)
       pieces.push_back({p.picture.c_str(), {p.outline.x, p.outline.y}, {p.start.x, p.start.y}});
-  pieces.insert(pieces.end(), {
-      {"Paper_Puzzle_01.png", {464, 527}, {350, 527}},
-      {"Paper_Puzzle_02.png", {554, 503}, {850, 503}},
-      {"Paper_Puzzle_03.png", {500, 348}, {200, 348}},
-      // the fourth paper piece starts 39 points from its outline: a tap lands it
-      {"Paper_Puzzle_04.png", {639, 358}, {600, 350}, true},
-  });
+  // Case 2's paper stage; its fourth piece starts 39 points from its outline: a tap lands it.
+  const std::vector<PuzzlePiece> paper = Case2_level_4::paper_pieces();
+  for (const PuzzlePiece& p : paper)
+    pieces.push_back({p.picture.c_str(), {p.outline.x, p.outline.y}, {p.start.x, p.start.y}, &p == &paper.back()});
   const Rect screen{0, 0, 1024, 768};
   for (const Piece& p : pieces) {
     Placed outline = at(p.picture, p.outline.x, p.outline.y), loose = at(p.picture, p.start.x, p.start.y);
@@ -366,76 +367,24 @@ std::vector<Cover> covers(const std::vector<Laid>& pieces) {
   return out;
 }
 
-std::vector<Laid> numbered(const char* format, const std::vector<eng::Vec2>& spots) {
-  std::vector<Laid> out;
-  for (size_t i = 0; i < spots.size(); ++i) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, static_cast<int>(i + 1));
-    out.push_back({name, spots[i].x, spots[i].y});
-  }
-  return out;
-}
-
 TEST(StageLayout, CoverPiecesHideTheEvidenceUntilTheyAreMoved) {
-  const std::vector<eng::Vec2> cloth_spots = {{540, 514}, {490, 465}, {590, 390}, {455, 485}, {418, 320},
-                                              {540, 307}, {563, 437}, {548, 258}, {323, 311}, {585, 388},
-                                              {480, 465}, {445, 350}, {512, 434}, {388, 522}};
-  struct Pile {
-    const char* scene;
-    std::vector<Laid> evidence, pieces;
-  } piles[] = {
-      {"Case2_level_4",
-       {{"Find_Paper_01.png", 470, 350},
-        {"Find_Paper_02.png", 480, 250},
-        {"Find_Paper_03.png", 512, 450},
-        {"Find_Paper_03.png", 350, 350}},
-       numbered("Cloth_%02d.png", cloth_spots)},
-      {"Case3_level_4",
-       {{"Bullets_01.png", 480, 380}, {"Bullets_02.png", 480, 250}},
-       numbered("3Cloth_%02d.png", cloth_spots)},
-      {"Case4_level_4",
-       {{"Evidence_In-Paper.png", 480, 380}},
-       {{"Paper_Ball_01.png", 440, 395},
-        {"Paper_Ball_01.png", 535, 381},
-        {"Paper_Ball_02.png", 458, 480},
-        {"Paper_Ball_01.png", 558, 472},
-        {"Paper_Ball_02.png", 627, 402},
-        {"Paper_Ball_01.png", 587, 321},
-        {"Paper_Ball_02.png", 488, 318},
-        {"Paper_Ball_01.png", 501, 435},
-        {"Paper_Ball_02.png", 396, 318},
-        {"Paper_Ball_01.png", 460, 373},
-        {"Paper_Ball_02.png", 543, 257},
-        {"Paper_Ball_01.png", 580, 416},
-        {"Paper_Ball_02.png", 516, 308},
-        {"Paper_Ball_01.png", 547, 358}}},
-      {"Case5_level_4",
-       {{"Evidence_In-Bag.png", 480, 380}},
-       {{"Cloth_01.png", 600, 403, 0.8f},
-        {"Cloth_02.png", 498, 405},
-        {"Cloth_03.png", 525, 375},
-        {"Cloth_04.png", 618, 412, 0.8f},
-        {"Cloth_05.png", 495, 228, 0.8f},
-        {"Cloth_06.png", 530, 548, 0.8f},
-        {"Cloth_07.png", 610, 390, 0.8f},
-        {"Cloth_02.png", 590, 275},
-        {"Cloth_03.png", 465, 357},
-        {"Cloth_02.png", 440, 342},
-        {"Cloth_03.png", 490, 465},
-        {"Cloth_04.png", 405, 375, 0.8f},
-        {"Cloth_05.png", 476, 390, 0.8f},
-        {"Cloth_06.png", 490, 243, 0.8f}}},
-  };
-  for (const Pile& p : piles) {
-    auto c = covers(p.pieces);
-    for (const Laid& e : p.evidence)
-      EXPECT_FLOAT_EQ(assets::covered_fraction(at(e.picture, e.x, e.y).box(), c), 1.f) << p.scene << ": " << e.picture;
+  for (const SceneEntry& e : pile_scenes()) {
+    if (e.content().case_no == 1) continue;  // leaves, below
+    const auto* pile = static_cast<const PileContent*>(&e.content());
+    std::vector<Laid> pieces;
+    for (const CoverPiece& p : pile->pieces)
+      pieces.push_back({p.picture, p.start.x, p.start.y, static_cast<float>(p.scale.value)});
+    auto c = covers(pieces);
+    for (const PlacedPicture& ev : pile->evidence)
+      EXPECT_FLOAT_EQ(assets::covered_fraction(at(ev.picture, ev.spot.x, ev.spot.y).box(), c), 1.f)
+          << pile->class_name << ": " << ev.picture;
   }
   // case 1: seven leaves over the lens; a glint of it may show through
-  std::vector<Laid> leaves = {{"Leaf.png", 531, 501}, {"Leaf.png", 695, 343}, {"Leaf.png", 441, 266},
-                              {"Leaf.png", 319, 363}, {"Leaf.png", 500, 420}, {"Leaf.png", 452, 367},
-                              {"Leaf.png", 421, 346}};
-  EXPECT_GE(assets::covered_fraction(at("Eye_Lence.png", 512, 384).box(), covers(leaves), true), 0.95f);
+  std::vector<Laid> leaves;
+  for (const Spot& s : level_2::fixed_leaf_spots) leaves.push_back({"Leaf.png", s.x, s.y});
+  for (const Spot& s : level_2::drag_leaf_spots) leaves.push_back({"Leaf.png", s.x, s.y});
+  const Spot lens = level_2::lens_spot;
+  EXPECT_GE(assets::covered_fraction(at("Eye_Lence.png", lens.x, lens.y).box(), covers(leaves), true), 0.95f);
 }
 
 TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
