@@ -47,6 +47,8 @@ void level_2::lay_out_stage() {
 }
 
 bool level_2::lens_open() const {
+  // Exact: W / 1024 is a short binary fraction, so a whole design x placed on
+  // any window and divided back by scale_x comes back unchanged.
   for (size_t k = 0; k < drag_leaf.size(); ++k)
     if (drag_leaf[k]->position().x / scale_x == drag_leaf_spots[k].x) return false;
   return true;

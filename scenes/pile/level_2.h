@@ -3,7 +3,8 @@
 // leaves lie over a lens, and three of them can be dragged away. While any of
 // the three still lies at its start x the lens stays shut; once all three
 // have left it, every touch adds a pulse to the lens and a tap on the lens
-// solves the scene at once.
+// solves the scene at once. A pile-clearing scene whose stage shares nothing
+// with the cover pile of cases 2 to 5: it stands on the opening alone.
 //
 // Touch began, after the opening's buttons:
 //   leaf pick (A, B, C: the last under the point wins) | lens gate (a leaf at
