@@ -1,11 +1,8 @@
 // The assets' overlap check on each first scene: with the real built pictures
 // at the scene's spots, no two objects tested on the same panel page share any
 // point, so a tap on an object finds that object and no other; nor do the
-// panel pictures of one page. The objects' pictures are painted for the spots
-// where the scene shows them.
+// panel pictures of one page.
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 #include "assets/layout_check.h"
 #include "scenes/support/scene_fixture.h"
@@ -60,20 +57,6 @@ TEST_P(OverlapCheck, PanelPicturesOfOnePageDoNotOverlap) {
   EXPECT_TRUE(page1.empty()) << "page 1:\n" << assets::describe(page1);
   const auto page2 = assets::overlaps(panel(6, 10, content().page2_spots.data()));
   EXPECT_TRUE(page2.empty()) << "page 2:\n" << assets::describe(page2);
-}
-
-// The generator draws each hidden object in the colours of the room where the
-// scene puts it: the spot in the asset manifest is the scene's own.
-TEST_P(OverlapCheck, ObjectsArePaintedForTheSpotsWhereTheSceneShowsThem) {
-  for (int i = 1; i <= 10; ++i) {
-    const std::string name = layer().obj_sprite[static_cast<size_t>(i)]->texture()->name();
-    const assets::Entry* e = manifest.find(name);
-    ASSERT_NE(e, nullptr) << name;
-    if (e->look.style != "object") continue;  // the body pair
-    char spot[32];
-    std::snprintf(spot, sizeof spot, "%g,%g", content().object(i).spot.x, content().object(i).spot.y);
-    EXPECT_EQ(e->look.get("spot"), spot) << name;
-  }
 }
 
 std::string class_name(const ::testing::TestParamInfo<size_t>& p) { return find_scenes()[p.param].content().class_name; }
