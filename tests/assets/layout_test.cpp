@@ -13,7 +13,9 @@
 
 #include "assets/layout_check.h"
 #include "scenes/assembly/assembly_scenes.h"
+#include "scenes/barcode/barcode_scenes.h"
 #include "scenes/common/assembly_scene.h"
+#include "scenes/common/barcode_scene.h"
 #include "scenes/common/pile_clearing_scene.h"
 #include "scenes/pile/Case2_level_4.h"
 #include "scenes/pile/level_2.h"
@@ -288,63 +290,33 @@ TEST(StageLayout, PuzzlePiecesNeedADragAndLandWithAFairTolerance) {
 }
 
 TEST(StageLayout, CodePiecesStartHomeAwayFromTheSlotsThatTheyFit) {
-  struct Barcode {
-    const char* picture;
-    const char* pieces[4];  // A and D are the right ones
-    const char* slots[2];
-    float slot_x[2], slot_y;
-  } scenes[] = {
-      {"case1Bottle_BarCode_Find.png",
-       {"Barcode_Puzzle_Button_01.png", "Barcode_Puzzle_Button_02.png", "Barcode_Puzzle_Button_03.png",
-        "Barcode_Puzzle_Button_04.png"},
-       {"70A_Right_Ans.png", "D8N_Right_Ans.png"},
-       {388, 656},
-       539},
-      {"passport_BarCode_Find.png",
-       {"passBarcode_Puzzle_Button_01.png", "passBarcode_Puzzle_Button_02.png", "passBarcode_Puzzle_Button_04.png",
-        "passBarcode_Puzzle_Button_03.png"},
-       {"5UC_Right_Ans.png", "D8N_Right_Ans.png"},
-       {396, 643},
-       540},
-      {"Box_BarCode_Find.png",
-       {"bBarcode_Puzzle_Button_02.png", "bBarcode_Puzzle_Button_01.png", "bBarcode_Puzzle_Button_04.png",
-        "bBarcode_Puzzle_Button_03.png"},
-       {"M0W_Right_Ans.png", "R28_Right_Ans.png"},
-       {411, 642},
-       540},
-      {"Bottle_BarCode_Find.png",
-       {"boxBarcode_Puzzle_Button_01.png", "boxBarcode_Puzzle_Button_02.png", "boxBarcode_Puzzle_Button_03.png",
-        "boxBarcode_Puzzle_Button_04.png"},
-       {"OUP_Right_Ans.png", "S45_Right_Ans.png"},
-       {393, 650},
-       540},
-      {"Water_Bottle_BarCode_Find.png",
-       {"Case_05_BG_03_Barcode_Puzzle_Button_01.png", "Case_05_BG_03_Barcode_Puzzle_Button_04.png",
-        "Case_05_BG_03_Barcode_Puzzle_Button_03.png", "Case_05_BG_03_Barcode_Puzzle_Button_02.png"},
-       {"S4P_Right_Ans.png", "0U5_Right_Ans.png"},
-       {393, 650},
-       540},
-  };
-  const eng::Vec2 homes[4] = {{372, 377}, {658, 377}, {372, 250}, {658, 250}};
-  for (const Barcode& b : scenes) {
-    Placed code = at(b.picture, 522, 540);
+  for (const SceneEntry& e : barcode_scenes()) {
+    const auto& c = static_cast<const BarcodeContent&>(e.content());
+    SCOPED_TRACE(c.class_name);
+    const Spot bar = BarcodeScene::barcode_spot;
+    Placed code = at(c.barcode, bar.x, bar.y);
     std::vector<Placed> pieces, slots;
-    for (int i = 0; i < 4; ++i) pieces.push_back(at(b.pieces[i], homes[i].x, homes[i].y));
-    for (int k = 0; k < 2; ++k) {
-      slots.push_back(at(b.slots[k], b.slot_x[k], b.slot_y));
-      EXPECT_TRUE(inside(slots[k].box(), code.box())) << b.slots[k] << " leaves its barcode";
+    for (int i = 1; i <= 4; ++i) {
+      const Spot home = BarcodeScene::piece_homes[static_cast<size_t>(i)];
+      pieces.push_back(at(c.pieces[static_cast<size_t>(i - 1)], home.x, home.y));
+    }
+    for (size_t k = 0; k < 2; ++k) {
+      const AnswerSlot& slot = c.slots[k];
+      slots.push_back(at(slot.picture, slot.spot.x, slot.spot.y));
+      EXPECT_TRUE(inside(slots[k].box(), code.box())) << slot.picture << " leaves its barcode";
       EXPECT_EQ(slots[k].w, pieces[0].w);
       EXPECT_EQ(slots[k].h, pieces[0].h);
       // the barcode's gap for the slot is drawn where the slot goes
-      EXPECT_NE(game_manifest().find(b.picture)->look.get("gaps").find(std::to_string(int(b.slot_x[k]))),
+      EXPECT_NE(game_manifest().find(c.barcode)->look.get("gaps").find(std::to_string(int(slot.spot.x))),
                 std::string::npos)
-          << b.picture;
+          << c.barcode;
     }
     auto found = assets::overlaps(pieces);
     found = found.empty() ? assets::overlaps(pieces, slots) : found;
     EXPECT_TRUE(found.empty()) << assets::describe(found);
-    EXPECT_EQ(game_manifest().find(b.pieces[0])->look.get("code"), game_manifest().find(b.slots[0])->look.get("code"));
-    EXPECT_EQ(game_manifest().find(b.pieces[3])->look.get("code"), game_manifest().find(b.slots[1])->look.get("code"));
+    // pieces A and D carry the codes of slots 1 and 2
+    EXPECT_EQ(game_manifest().find(c.pieces[0])->look.get("code"), game_manifest().find(c.slots[0].picture)->look.get("code"));
+    EXPECT_EQ(game_manifest().find(c.pieces[3])->look.get("code"), game_manifest().find(c.slots[1].picture)->look.get("code"));
   }
 }
 
@@ -431,17 +403,19 @@ TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
 }
 
 TEST(StageLayout, TheScanHappensInsideTheScannerFrame) {
-  Placed frame = at("Bardoce_Scaner.png", 516, 426), panel = at("Back_Panle.png", 512, 420);
+  using S = EvidenceScan;
+  Placed frame = at("Bardoce_Scaner.png", S::scanner_spot.x, S::scanner_spot.y),
+         panel = at("Back_Panle.png", S::back_panel_spot.x, S::back_panel_spot.y);
   EXPECT_TRUE(inside(frame.box(), panel.box()));
-  for (const char* item :
-       {"Bardoce_Scan_Bottle.png", "Bardoce_Scan_Passport.png", "Bardoce_Scan_Box.png", "Packet_Scan_Box.png",
-        "Water_bottle_Scan_Box.png", "Big_kife.png", "Big_Scan_Seascer.png", "Big_Scan_Gun.png", "Rope_Scan.png"}) {
-    EXPECT_TRUE(inside(at(item, 512, 320).box(), frame.box())) << item;
+  std::vector<std::string> items{"Big_kife.png", "Big_Scan_Seascer.png", "Big_Scan_Gun.png", "Rope_Scan.png"};
+  for (const SceneEntry& e : barcode_scenes()) items.push_back(static_cast<const BarcodeContent&>(e.content()).scan.item);
+  for (const std::string& item : items) {
+    EXPECT_TRUE(inside(at(item, S::item_spot.x, S::item_spot.y).box(), frame.box())) << item;
   }
-  EXPECT_TRUE(inside(at("Finger_print.png", 512, 300).box(), frame.box()));
+  EXPECT_TRUE(inside(at("Finger_print.png", S::fingerprint_spot.x, S::fingerprint_spot.y).box(), frame.box()));
   // the line sweeps from y 420 down to 230 within the frame
-  EXPECT_TRUE(inside(at("Scan_Line.png", 515, 420).box(), frame.box()));
-  EXPECT_TRUE(inside(at("Scan_Line.png", 515, 230).box(), frame.box()));
+  EXPECT_TRUE(inside(at("Scan_Line.png", S::line_start.x, S::line_start.y).box(), frame.box()));
+  EXPECT_TRUE(inside(at("Scan_Line.png", S::line_low.x, S::line_low.y).box(), frame.box()));
 }
 
 }  // namespace
