@@ -86,9 +86,10 @@ void BarcodeScene::finish() {
 }
 
 void BarcodeScene::show_solved() {
-  for (eng::Node* n : {static_cast<eng::Node*>(scan.scanner), static_cast<eng::Node*>(scan.back_panel),
-                       static_cast<eng::Node*>(scan.scan_item), static_cast<eng::Node*>(barcode_pic)})
-    park(n);
+  park(scan.scanner);
+  park(scan.back_panel);
+  park(scan.scan_item);
+  park(barcode_pic);
   for (int i = piece_a; i <= piece_d; ++i) park(code_piece[static_cast<size_t>(i)]);
   for (int k = 1; k <= 2; ++k) park(answer_slot[static_cast<size_t>(k)]);
   park(scan.scan_line);
