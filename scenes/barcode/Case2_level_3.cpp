@@ -1,5 +1,7 @@
 #include "scenes/barcode/Case2_level_3.h"
 
+#include "engine/core/log.h"
+
 BarcodeContent Case2_level_3::table() {
   BarcodeContent c;
   c.class_name = "Case2_level_3";
@@ -39,3 +41,9 @@ BarcodeContent Case2_level_3::table() {
   c.slots = {{{"5UC_Right_Ans.png", 390, {396, 540}}, {"D8N_Right_Ans.png", 645, {643, 540}}}};
   return c;
 }
+
+void Case2_level_3::find_done(int i) {
+  if (i >= 3 && i <= 5) eng::log("%d", found_count);
+}
+
+void Case2_level_3::found_dimmed(int) { eng::log("%d", found_count); }

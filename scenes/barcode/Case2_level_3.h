@@ -6,4 +6,9 @@
 class Case2_level_3 : public SceneClass<Case2_level_3, BarcodeScene> {
  public:
   static BarcodeContent table();
+
+ protected:
+  // Debug lines of the found counter.
+  void find_done(int i) override;
+  void found_dimmed(int i) override;
 };

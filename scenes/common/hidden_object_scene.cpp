@@ -278,6 +278,7 @@ void HiddenObjectScene::find_step(int i) {
   if (i == content_.highlighted) pop_highlight();
   sparkle_at(visible_node(i)->position());
   schedule_once("opacity", 1.0, [this](float) { opacity(); });
+  find_done(i);
 }
 
 void HiddenObjectScene::fly_off(int i, eng::Vec2 target) {
@@ -332,6 +333,7 @@ void HiddenObjectScene::opacity() {
     if (obj_found[static_cast<size_t>(i)] != 1) continue;
     find_lock = 0;
     panel_pic[static_cast<size_t>(i)]->set_opacity(100);
+    found_dimmed(i);
   }
 }
 

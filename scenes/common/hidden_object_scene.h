@@ -109,6 +109,10 @@ class HiddenObjectScene : public GameLayer {
   virtual void stage_touches_ended() {}
   /// The start of every tick (a debug line in one scene).
   virtual void tick_started() {}
+  /// The end of the find step of object i (a debug line in one scene).
+  virtual void find_done(int /*i*/) {}
+  /// In opacity, for each found object as its panel picture is dimmed (a debug line in one scene).
+  virtual void found_dimmed(int /*i*/) {}
   /// What the all-found check leads to, once all ten are found.
   virtual void all_found_outcome() = 0;
   /// After the outcome: search controls off the screen, countdown stopped.

@@ -186,6 +186,19 @@ std::string back_key_name(const ::testing::TestParamInfo<std::tuple<size_t, Mome
          moments[static_cast<int>(std::get<1>(info.param))];
 }
 
+// Case 2's lounge logs its found counter: at the find of objects 3 to 5, and
+// for every found object each time the panel pictures are dimmed.
+class LoungeDebugLines : public BarcodeFixture {};
+
+TEST_F(LoungeDebugLines, FoundCounterAtTheFindsOfThreeToFiveAndPerFoundObjectInOpacity) {
+  open(barcode_scenes()[1]);
+  for (const int i : {3, 1, 4}) find(i);
+  std::vector<std::string> counts;
+  for (const std::string& t : backend.texts("log "))
+    if (t.find_first_not_of("0123456789", 4) == std::string::npos) counts.push_back(t.substr(4));
+  EXPECT_EQ(counts, (std::vector<std::string>{"0", "1", "2", "2", "2", "3", "3", "3"}));
+}
+
 INSTANTIATE_FOR_BARCODE_SCENES(BarcodeScenes, BarcodeTest, 0, 5);
 INSTANTIATE_TEST_SUITE_P(BarcodeScenes, BarcodeBackKeyTest,
                          ::testing::Combine(::testing::Range<size_t>(0, 5),
