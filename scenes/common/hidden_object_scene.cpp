@@ -57,6 +57,7 @@ void HiddenObjectScene::build_objects_layer() {
         // The panel strip is the scene layer's second child, made while the
         // objects layer is filled.
         panel_strip = add_sprite("panel_new.png", content_.panel_strip.x, content_.panel_strip.y);
+        panel_strip_built();
         break;
       case Kind::object: {
         const HiddenObject& o = content_.object(item.object);

@@ -98,6 +98,8 @@ class HiddenObjectScene : public GameLayer {
   // --- hooks of the scene kinds and scene classes ------------------------------
   /// Build step 10: nodes between the dim backdrop and the result nodes.
   virtual void build_stage_nodes() {}
+  /// Build, right after the object panel's strip: a kind's nodes that follow it.
+  virtual void panel_strip_built() {}
   /// Touch began, right after the intro test (first scene of case 1: the share button).
   virtual void first_touch_tests() {}
   /// Touch began, after the first five object tests (a debug line in one scene).
