@@ -8,6 +8,7 @@
 #include "scenes/assembly/Case3_level_2.h"
 #include "scenes/assembly/Case4_level_2.h"
 #include "scenes/assembly/Case5_level_2.h"
+#include "scenes/arrest/Case4_level_5.h"
 #include "scenes/assembly/level1_2.h"
 #include "scenes/barcode/Case2_level_3.h"
 #include "scenes/barcode/Case3_level_3.h"
@@ -55,7 +56,7 @@ const SceneLink scene_table[5][5] = {
         {"Case4_level_2", &Case4_level_2::scene},
         {"Case4_level_3", &Case4_level_3::scene},
         {"Case4_level_4", &Case4_level_4::scene},
-        {"Case4_level_5", nullptr},
+        {"Case4_level_5", &Case4_level_5::scene},
     },
     {
         {"case5_level_1", &case5_level_1::scene},
