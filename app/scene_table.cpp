@@ -8,7 +8,11 @@
 #include "scenes/assembly/Case3_level_2.h"
 #include "scenes/assembly/Case4_level_2.h"
 #include "scenes/assembly/Case5_level_2.h"
+#include "scenes/arrest/Case2_level_5.h"
+#include "scenes/arrest/Case3_level_5.h"
 #include "scenes/arrest/Case4_level_5.h"
+#include "scenes/arrest/Case5_level_5.h"
+#include "scenes/arrest/level_5.h"
 #include "scenes/assembly/level1_2.h"
 #include "scenes/barcode/Case2_level_3.h"
 #include "scenes/barcode/Case3_level_3.h"
@@ -35,21 +39,21 @@ const SceneLink scene_table[5][5] = {
         {"level1_2", &level1_2::scene},
         {"level_2", &level_2::scene},
         {"level_3", &level_3::scene},
-        {"level_5", nullptr},
+        {"level_5", &level_5::scene},
     },
     {
         {"case2_level_1", &case2_level_1::scene},
         {"Case2_level_2", &Case2_level_2::scene},
         {"Case2_level_3", &Case2_level_3::scene},
         {"Case2_level_4", &Case2_level_4::scene},
-        {"Case2_level_5", nullptr},
+        {"Case2_level_5", &Case2_level_5::scene},
     },
     {
         {"case3_level_1", &case3_level_1::scene},
         {"Case3_level_2", &Case3_level_2::scene},
         {"Case3_level_3", &Case3_level_3::scene},
         {"Case3_level_4", &Case3_level_4::scene},
-        {"Case3_level_5", nullptr},
+        {"Case3_level_5", &Case3_level_5::scene},
     },
     {
         {"case4_level_1", &case4_level_1::scene},
@@ -63,7 +67,7 @@ const SceneLink scene_table[5][5] = {
         {"Case5_level_2", &Case5_level_2::scene},
         {"Case5_level_3", &Case5_level_3::scene},
         {"Case5_level_4", &Case5_level_4::scene},
-        {"Case5_level_5", nullptr},
+        {"Case5_level_5", &Case5_level_5::scene},
     },
 };
 

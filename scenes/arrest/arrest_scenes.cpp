@@ -3,10 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "scenes/arrest/Case2_level_5.h"
+#include "scenes/arrest/Case3_level_5.h"
 #include "scenes/arrest/Case4_level_5.h"
+#include "scenes/arrest/Case5_level_5.h"
+#include "scenes/arrest/level_5.h"
 
 const std::vector<SceneEntry>& arrest_scenes() {
-  static const std::vector<SceneEntry> entries{Case4_level_5::entry()};
+  static const std::vector<SceneEntry> entries{level_5::entry(), Case2_level_5::entry(), Case3_level_5::entry(),
+                                               Case4_level_5::entry(), Case5_level_5::entry()};
   return entries;
 }
 

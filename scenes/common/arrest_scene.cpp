@@ -31,9 +31,10 @@ ArrestScene::ArrestScene(const ArrestContent& content) : StageScene(content), ar
 void ArrestScene::panel_strip_built() { lineup_strip = add_parked("panel_new1.png"); }
 
 void ArrestScene::build_stage_sprites() {
-  if (!arrest_content_.scan_item.empty()) {
-    fingerprint = add_parked("Finger_print.png");
-    fingerprint->set_visible(false);
+  if (has_scan()) {
+    scan.build(*this, {arrest_content_.scan_item, true},
+               {{"susspect_varchange", 7.0, [this] { susspect_varchange(); }},
+                {"suspect", 8.0, [this] { suspect(); }}});
   }
   build_lineup();
   build_arrest();
@@ -70,8 +71,7 @@ void ArrestScene::build_arrest() {
 // --- the way in -------------------------------------------------------------------
 
 void ArrestScene::lay_out_stage() {
-  place(fingerprint, {512, 300});
-  // The scenes with an evidence scan start it here.
+  if (has_scan()) scan.start();
 }
 
 void ArrestScene::request_lineup(double varchange_delay, double suspect_delay) {
@@ -85,13 +85,13 @@ void ArrestScene::suspect() {
   if (suspect_var != 1) return;
   const LineupContent& l = arrest_content_.lineup;
   if (l.opening_parks_scan_line) {
-    park(fingerprint);
-    park(scan_line);
-    if (scan_line) scan_line->stop_all_actions();
+    park(scan.fingerprint);
+    park(scan.scan_line);
+    if (scan.scan_line) scan.scan_line->stop_all_actions();
   }
   if (l.opening_parks_scanner) {
-    park(scanner);
-    park(back_panel);
+    park(scan.scanner);
+    park(scan.back_panel);
   }
   place(lineup_bg, {512, 384});
   place(lineup_panel, {512, 123});
@@ -106,6 +106,7 @@ void ArrestScene::suspect() {
 // --- touches ------------------------------------------------------------------------
 
 void ArrestScene::stage_tests() {
+  if (has_scan()) scan.sweep_test();
   suspect_tests();
   arrest_test();
 }
@@ -180,8 +181,8 @@ void ArrestScene::park_lineup() {
 void ArrestScene::suspact_gameover() {
   park_lineup();
   for (int k = 1; k <= 4; ++k) park(mismatch_mark[static_cast<size_t>(k)]);
-  park(back_panel);
-  park(scanner);
+  park(scan.back_panel);
+  park(scan.scanner);
   park(count_label);
   park(total_label);
   dim_backdrop->set_z_order(10);
@@ -193,8 +194,8 @@ void ArrestScene::case1_solve() {
   const ArrestContent& c = arrest_content_;
   park_lineup();
   if (c.solved_parks_scanner) {
-    park(back_panel);
-    park(scanner);
+    park(scan.back_panel);
+    park(scan.scanner);
   }
   park(count_label);
   park(total_label);

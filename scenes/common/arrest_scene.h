@@ -24,6 +24,7 @@
 #include <array>
 #include <string>
 
+#include "scenes/common/evidence_scan.h"
 #include "scenes/common/stage_scene.h"
 
 /// The lineup of one scene. Suspects are indexed 1 left, 2 middle, 3 right.
@@ -89,8 +90,10 @@ class ArrestScene : public StageScene {
   /// Suspect i's choice flag (1..3).
   int& pick_var(int i) { return i == 1 ? pick_var1 : i == 2 ? pick_var2 : pick_var3; }
 
+  /// The evidence scan with its fingerprint (nothing built without a scan item).
+  EvidenceScan scan;
+
   // Index 1..3 or 1..4; [0] unused.
-  eng::Sprite* fingerprint = nullptr;
   eng::Sprite* lineup_bg = nullptr;
   eng::Sprite* lineup_panel = nullptr;
   eng::Sprite* lineup_strip = nullptr;
@@ -104,12 +107,6 @@ class ArrestScene : public StageScene {
   eng::Sprite* jail_suspects = nullptr;
   eng::Sprite* jail_bars = nullptr;
   eng::Sprite* police = nullptr;
-
-  // The evidence scan's nodes (null without a scan).
-  eng::Sprite* back_panel = nullptr;
-  eng::Sprite* scan_item = nullptr;
-  eng::Sprite* scan_line = nullptr;
-  eng::Sprite* scanner = nullptr;
 
  protected:
   void panel_strip_built() override;
@@ -128,6 +125,8 @@ class ArrestScene : public StageScene {
   void arrest_test();
   /// The lineup's own nodes off the screen (both endings).
   void park_lineup();
+
+  bool has_scan() const { return !arrest_content_.scan_item.empty(); }
 
   const ArrestContent& arrest_content_;
 };

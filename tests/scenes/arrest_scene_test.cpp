@@ -37,10 +37,15 @@ TEST_P(CulpritTest, ArrestOfTheCulpritSolvesTheCase) {
 
   // Before the lineup opens the suspects wait off the screen: a tap at their
   // lineup spot takes nothing.
+  reach_opening();
+  const double checked = now();
   tap(pos({ArrestScene::suspect_x[static_cast<size_t>(x)], 450}));
   EXPECT_EQ(a.pick_var(x), 0);
 
-  open_lineup();
+  // The lineup opens 8.0 s after the solve tap, or 0.3 s after the all-found check without a scan.
+  const double solved_at = press_solve();
+  ASSERT_TRUE(driver.advance_until([&] { return a.lineup_bg->position() == pos({512, 384}); }, 10));
+  EXPECT_NEAR(now() - (has_scan() ? solved_at : checked), has_scan() ? 8.0 : 0.3, tolerance);
   EXPECT_EQ(a.suspect_var, 1);
   EXPECT_EQ(a.lineup_panel->position(), pos({512, 123}));
   EXPECT_EQ(a.lineup_strip->position(), pos({512, 50}));
@@ -52,11 +57,12 @@ TEST_P(CulpritTest, ArrestOfTheCulpritSolvesTheCase) {
     EXPECT_EQ(a.evidence_button[static_cast<size_t>(k)]->position(), pos(ArrestScene::evidence_spots[static_cast<size_t>(k - 1)]));
   if (has_scan()) {
     const bool parked = c.lineup.opening_parks_scan_line;
-    EXPECT_EQ(a.fingerprint->position(), parked ? GameLayer::park_position : pos({512, 300}));
-    EXPECT_EQ(a.scan_line->position(), parked ? GameLayer::park_position : pos({515, 230}));
-    EXPECT_EQ(a.scanner->position() == GameLayer::park_position, c.lineup.opening_parks_scanner);
-    EXPECT_EQ(a.scan_item->position(), pos({512, 320}));
-    EXPECT_LT(draw_index(a, a.scanner), draw_index(a, a.lineup_bg));
+    EXPECT_EQ(a.scan.fingerprint->position(), parked ? GameLayer::park_position : pos({512, 300}));
+    EXPECT_TRUE(a.scan.fingerprint->visible());
+    EXPECT_EQ(a.scan.scan_line->position(), parked ? GameLayer::park_position : pos({515, 230}));
+    EXPECT_EQ(a.scan.scanner->position() == GameLayer::park_position, c.lineup.opening_parks_scanner);
+    EXPECT_EQ(a.scan.scan_item->position(), pos({512, 320}));
+    EXPECT_LT(draw_index(a, a.scan.scanner), draw_index(a, a.lineup_bg));
   }
 
   // An evidence picture is no button.
@@ -126,7 +132,7 @@ TEST_P(CulpritTest, ArrestOfTheCulpritSolvesTheCase) {
   EXPECT_EQ(draw_index(a, a.dim_backdrop) > draw_index(a, a.police), c.solved_raises_backdrop);
   EXPECT_LT(draw_index(a, a.police), draw_index(a, a.solved_panel));
   if (has_scan()) {
-    EXPECT_EQ(a.scan_item->position(), pos({512, 320}));
+    EXPECT_EQ(a.scan.scan_item->position(), pos({512, 320}));
   }
 
   // The arrest is spent: its button is gone and a tap where it stood does nothing.
@@ -150,7 +156,7 @@ using WrongParam = std::tuple<size_t, int>;  // scene, first or second wrong sus
 class WrongSuspectTest : public ArrestFixture, public ::testing::WithParamInterface<WrongParam> {
  protected:
   void SetUp() override {
-    ArrestFixture::SetUp();
+    StageFixture::SetUp();
     open_arrest(arrest_scenes()[std::get<0>(GetParam())], small_window);
   }
 };
@@ -189,7 +195,7 @@ TEST_P(WrongSuspectTest, WrongChoiceFailsAndStoresNothing) {
     EXPECT_EQ(n2->position(), GameLayer::park_position) << n2->describe();
   EXPECT_FALSE(a.suspect_scan_line->visible());
   if (has_scan()) {
-    EXPECT_EQ(a.scan_item->position(), at({512, 320}));
+    EXPECT_EQ(a.scan.scan_item->position(), at({512, 320}));
   }
   for (int m = 1; m <= 4; ++m) EXPECT_FALSE(a.match_mark[static_cast<size_t>(m)]->visible());
 
@@ -198,9 +204,14 @@ TEST_P(WrongSuspectTest, WrongChoiceFailsAndStoresNothing) {
   advance(0.1);
   EXPECT_EQ(running_scene(), c.class_name);
   ASSERT_TRUE(driver.advance_until([&] { return a.touch_enabled(); }, 7));
-  // The sweep has run its steps: it ends at 580 after an odd number, 295 after an even one.
+  // A sweep still running at the failure runs on, hidden, to its last step (580
+  // after an odd number of steps, 295 after an even one); one already over stays parked.
   const int steps = c.lineup.sweeps[n - 1];
-  EXPECT_EQ(a.suspect_scan_line->position(), at({ArrestScene::sweep_x[n], steps % 2 == 1 ? 580.0f : 295.0f}));
+  const double failure = k == 1 ? 3.0 : 3.5;
+  EXPECT_EQ(a.suspect_scan_line->position(),
+            steps < failure ? GameLayer::park_position
+                            : at({ArrestScene::sweep_x[n], steps % 2 == 1 ? 580.0f : 295.0f}))
+      << steps << " sweep steps";
   EXPECT_TRUE(stores().empty());
   EXPECT_EQ(case_flags(), (std::array<int, 4>{1, 1, 1, 1}));
   EXPECT_FALSE(a.is_scheduled("case1_solve"));
@@ -223,7 +234,7 @@ INSTANTIATE_TEST_SUITE_P(ArrestScenes, WrongSuspectTest,
 class ArrestEdgeTest : public ArrestFixture, public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    ArrestFixture::SetUp();
+    StageFixture::SetUp();
     open_arrest(arrest_scene(GetParam()), small_window);
   }
 };
@@ -287,7 +298,7 @@ TEST_P(ArrestEdgeTest, TimeOutRacingTheLastCheckStillLeadsToTheArrest) {
   EXPECT_GT(draw_index(a, a.failed_panel), draw_index(a, a.solved_panel));
 }
 
-INSTANTIATE_TEST_SUITE_P(ArrestScenes, ArrestEdgeTest, ::testing::Values("Case4_level_5"),
+INSTANTIATE_TEST_SUITE_P(ArrestScenes, ArrestEdgeTest, ::testing::Values("level_5", "Case4_level_5"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
 // --- the back key at each step ------------------------------------------------------------
@@ -303,15 +314,15 @@ struct BackCase {
 class BackKeyTest : public ArrestFixture, public ::testing::WithParamInterface<BackCase> {
  protected:
   void SetUp() override {
-    ArrestFixture::SetUp();
+    StageFixture::SetUp();
     open_arrest(arrest_scene(GetParam().scene), small_window);
   }
   /// Plays on to the step.
   void reach(Step step) {
     if (step == Step::scan) {
-      finish_search();
+      reach_opening();
       press_solve();
-      advance(has_scan() ? 6.0 : 0.1);
+      advance(has_scan() ? 5.5 : 0.1);
       return;
     }
     open_lineup();
@@ -342,13 +353,13 @@ TEST_P(BackKeyTest, BackLeavesForTheLevelScreenAndNothingFiresAfterwards) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ArrestScenes, BackKeyTest,
-                         ::testing::Values(BackCase{"Case4_level_5_before_the_lineup", "Case4_level_5", Step::scan},
-                                           BackCase{"Case4_level_5_lineup_open", "Case4_level_5", Step::lineup},
-                                           BackCase{"Case4_level_5_culprit_judged", "Case4_level_5", Step::judging},
-                                           BackCase{"Case4_level_5_wrong_suspect_judged", "Case4_level_5",
-                                                    Step::failing},
-                                           BackCase{"Case4_level_5_arrest_offered", "Case4_level_5",
-                                                    Step::arrest_offered},
+                         ::testing::Values(BackCase{"level_5_during_the_scan", "level_5", Step::scan},
+                                           BackCase{"Case4_level_5_before_the_lineup", "Case4_level_5", Step::scan},
+                                           BackCase{"level_5_lineup_open", "level_5", Step::lineup},
+                                           BackCase{"level_5_culprit_judged", "level_5", Step::judging},
+                                           BackCase{"level_5_wrong_suspect_judged", "level_5", Step::failing},
+                                           BackCase{"level_5_arrest_offered", "level_5", Step::arrest_offered},
+                                           BackCase{"level_5_arrested", "level_5", Step::arrested},
                                            BackCase{"Case4_level_5_arrested", "Case4_level_5", Step::arrested}),
                          [](const ::testing::TestParamInfo<BackCase>& p) { return std::string(p.param.name); });
 

@@ -11,24 +11,20 @@ ArrestScene& ArrestFixture::arrest() const {
   return *a;
 }
 
-void ArrestFixture::finish_search() {
-  find_all();
-  if (!driver.advance_until([&] { return arrest().obj_found[1] == 2; }, arrest_table().all_found_delay + 1))
-    throw std::runtime_error("the all-found check did not pass");
-}
-
-void ArrestFixture::press_solve() {
-  if (!arrest_table().opening.enabled) return;
-  tap(spot({512, 150}));
+double ArrestFixture::press_solve() {
+  if (!arrest_table().opening.enabled) return now();
+  press_continue();
   advance(0.1);
+  const double solved_at = now();
   // Right of the level button, which stands under the solve button after a time-out.
-  tap(spot({580, 320}));
+  press_solve_at(at({580, 320}));
+  return solved_at;
 }
 
 void ArrestFixture::open_lineup() {
-  finish_search();
+  if (arrest().obj_found[1] != 2) reach_opening();
   press_solve();
-  if (!driver.advance_until([&] { return arrest().lineup_bg->position() == spot({512, 384}); }, 10))
+  if (!driver.advance_until([&] { return arrest().lineup_bg->position() == at({512, 384}); }, 10))
     throw std::runtime_error("the lineup did not open");
 }
 

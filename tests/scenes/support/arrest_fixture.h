@@ -9,20 +9,19 @@
 
 #include "scenes/arrest/arrest_scenes.h"
 #include "scenes/common/arrest_scene.h"
-#include "scenes/support/scene_fixture.h"
+#include "scenes/support/stage_fixture.h"
 
-class ArrestFixture : public SceneFixture {
+class ArrestFixture : public StageFixture {
  protected:
   ArrestScene& open_arrest(const SceneEntry& entry, Window window);
   ArrestScene& arrest() const;
   const ArrestContent& arrest_table() const { return arrest().arrest_content(); }
   bool has_scan() const { return !arrest_table().scan_item.empty(); }
 
-  /// Finds all ten and waits for the all-found check.
-  void finish_search();
-  /// Presses the continue and the solve button (nothing without an opening).
-  void press_solve();
-  /// From the search on, until the lineup is open.
+  /// Presses the continue and the solve button and lets touch come back
+  /// (nothing without an opening); returns the time of the solve tap.
+  double press_solve();
+  /// From the search (or the opening) on, until the lineup is open.
   void open_lineup();
 
   /// The centre of suspect i's box (1 left, 2 middle, 3 right).
@@ -34,8 +33,6 @@ class ArrestFixture : public SceneFixture {
   void tap_arrest_button();
   void tap_level_button();
 
-  /// Window point of design spot s in the running scene.
-  eng::Vec2 spot(Spot s) const { return at(s); }
   /// The store events so far.
   std::vector<std::string> stores() const { return backend.texts("store "); }
 };
@@ -48,7 +45,7 @@ class ArrestSceneTest : public ArrestFixture, public ::testing::WithParamInterfa
   const SceneEntry& entry() const { return arrest_scenes()[std::get<0>(GetParam())]; }
   Window window() const { return std::get<1>(GetParam()); }
   void SetUp() override {
-    ArrestFixture::SetUp();
+    StageFixture::SetUp();
     open_arrest(entry(), window());
   }
 };
