@@ -9,7 +9,7 @@
 
 #include "engine/core/log.h"
 #include "scenes/arrest/arrest_scenes.h"
-#include "scenes/support/arrest_script.h"
+#include "scenes/support/stage_scripts.h"
 #include "scenes/support/headless_game.h"
 
 #ifdef DETECTIVE_HEADLESS
@@ -17,16 +17,6 @@
 namespace {
 
 using PlayParam = std::tuple<size_t, const char*>;
-
-/// Launch to the case-selection screen, its slides done.
-const std::string to_case_screen = "wait 9.5\ntap 512 354\nwait 0.5\ntap 513 320\nwait 1.5\n";
-
-/// Case slot `case_no` touched and its play button pressed off its very spot
-/// (at scale 0, a hidden button's empty box still answers there).
-std::string open_case(int case_no) {
-  const size_t k = static_cast<size_t>(case_no - 1);
-  return tap(slot_picture[k]) + wait(1) + tap({play_button[k].x + 8, play_button[k].y + 4}) + wait(1.5);
-}
 
 /// The time of the first line with `text` after time `t`, or -1.
 double time_after(const Trace& trace, const std::string& text, double t) {
@@ -57,13 +47,13 @@ TEST_P(ArrestPlaythrough, SolvingTheCaseStoresItsKeyAndOpensTheNextCaseNowAndAft
 
   // Before: the next case does not open.
   if (n <= 4) {
-    const Trace before = run(to_case_screen + open_case(n + 1), size());
+    const Trace before = run(to_case_screen() + open_slot_beside(n + 1), size());
     ASSERT_EQ(before.exit_code, 0);
     EXPECT_FALSE(before.has(next_screen));
   }
 
   const Trace first = run(to_level_screen(n) + open_slot(5) + find_all_objects(c) + arrest_stage(c) +
-                              tap(c.solved_spots.level_button) + wait(1.5) + (n <= 4 ? open_case(n + 1) : ""),
+                              tap(c.solved_spots.level_button) + wait(1.5) + (n <= 4 ? open_slot_beside(n + 1) : ""),
                           size());
   ASSERT_EQ(first.exit_code, 0);
   EXPECT_TRUE(first.has(std::string("scene ") + c.class_name));
@@ -77,7 +67,7 @@ TEST_P(ArrestPlaythrough, SolvingTheCaseStoresItsKeyAndOpensTheNextCaseNowAndAft
   if (n > 4) return;  // the last case unlocks nothing
   EXPECT_TRUE(first.has(next_screen)) << "unlocked in this run";
 
-  const Trace second = run(to_case_screen + open_case(n + 1), size());
+  const Trace second = run(to_case_screen() + open_slot_beside(n + 1), size());
   ASSERT_EQ(second.exit_code, 0);
   EXPECT_TRUE(second.has(next_screen)) << "unlocked after a restart";
 }

@@ -11,6 +11,7 @@
 #include "scenes/assembly/assembly_scenes.h"
 #include "scenes/common/assembly_scene.h"
 #include "scenes/support/headless_game.h"
+#include "scenes/support/stage_scripts.h"
 
 #ifdef DETECTIVE_HEADLESS
 
@@ -18,13 +19,6 @@ namespace {
 
 const AssemblyContent& assembly(size_t i) {
   return static_cast<const AssemblyContent&>(assembly_scenes()[i].content());
-}
-
-/// From the all-found check to the last piece: continue, solve, the drags.
-std::string solve_stage(const AssemblyContent& c) {
-  std::string s = tap({512, 150}) + wait(0.3) + tap({512, 320}) + wait(0.6);
-  for (const PuzzlePiece& p : c.pieces) s += drag(p.start, p.outline) + wait(0.2);
-  return s + wait(c.solved_delay + 0.3);
 }
 
 class AssemblyPlaythrough : public HeadlessGame, public ::testing::WithParamInterface<std::tuple<size_t, std::string>> {
@@ -54,7 +48,7 @@ TEST_P(AssemblyPlaythrough, FromItsSlotToItsStoredKeyAndSlotThreeOpens) {
   const AssemblyContent& c = content();
   const std::string key = eng::format("level_%d_2", c.case_no);
   const std::string screen = eng::format("Case%d_level_screen", c.case_no);
-  const Trace first = run(to_level_screen(c.case_no) + open_slot(2) + find_all_objects(c) + solve_stage(c) + "back\n" +
+  const Trace first = run(to_level_screen(c.case_no) + open_slot(2) + find_all_objects(c) + assembly_stage(c) + "back\n" +
                               wait(1.5) + select_slot3(),
                           size());
   ASSERT_EQ(first.exit_code, 0);

@@ -13,22 +13,13 @@
 #include "scenes/common/assembly_scene.h"
 #include "scenes/common/barcode_scene.h"
 #include "scenes/support/headless_game.h"
+#include "scenes/support/stage_scripts.h"
 
 #ifdef DETECTIVE_HEADLESS
 
 namespace {
 
 const BarcodeContent& barcode(size_t i) { return static_cast<const BarcodeContent&>(barcode_scenes()[i].content()); }
-
-/// From the all-found check to the result: continue, solve, the scan, a wrong
-/// piece tried on slot 1, then A and D onto their slots.
-std::string solve_barcode(const BarcodeContent& c) {
-  const auto& homes = BarcodeScene::piece_homes;
-  return tap({512, 150}) + wait(0.3) + tap({512, 320}) + wait(EvidenceScan::sweep_end + 0.2) + "dump\n" +
-         drag(homes[BarcodeScene::piece_b], c.slots[0].spot) + wait(0.2) +
-         drag(homes[BarcodeScene::piece_a], c.slots[0].spot) + wait(0.2) +
-         drag(homes[BarcodeScene::piece_d], c.slots[1].spot) + wait(2.3) + "dump\n";
-}
 
 /// A dump line's position field for design spot `s` on a window `f` times the design size.
 Spot window_spot(Spot s, float f) { return {s.x * f, s.y * f}; }
@@ -51,7 +42,7 @@ class BarcodePlaythrough : public HeadlessGame, public ::testing::WithParamInter
 TEST_P(BarcodePlaythrough, FromItsSlotToItsStoredKey) {
   const BarcodeContent& c = content();
   const std::string key = eng::format("level_%d_%d", c.case_no, c.scene_no);
-  const Trace t = run(to_level_screen(c.case_no) + open_slot(c.scene_no) + find_all_objects(c) + solve_barcode(c) +
+  const Trace t = run(to_level_screen(c.case_no) + open_slot(c.scene_no) + find_all_objects(c) + barcode_stage(c) +
                           tap(c.solved_spots.level_button) + wait(1.5),
                       size());
   ASSERT_EQ(t.exit_code, 0);
@@ -87,11 +78,9 @@ TEST_P(StraightOn, CaseTwoFromItsSecondSceneIntoItsThirdAndToItsKey) {
   const BarcodeContent& third = barcode(1);
   ASSERT_STREQ(assembly.class_name, "Case2_level_2");
   ASSERT_STREQ(third.class_name, "Case2_level_3");
-  std::string script = to_level_screen(2) + open_slot(2) + find_all_objects(assembly) + tap({512, 150}) + wait(0.3) +
-                       tap({512, 320}) + wait(0.6);
-  for (const PuzzlePiece& p : assembly.pieces) script += drag(p.start, p.outline) + wait(0.2);
-  script += wait(assembly.solved_delay + 0.5) + "dump\n";
-  script += find_all_objects(third) + solve_barcode(third);
+  std::string script =
+      to_level_screen(2) + open_slot(2) + find_all_objects(assembly) + assembly_stage(assembly) + wait(0.2) + "dump\n";
+  script += find_all_objects(third) + barcode_stage(third);
   const Trace t = run(script, GetParam());
   ASSERT_EQ(t.exit_code, 0);
   const double second = t.time_of("scene Case2_level_2"), third_at = t.time_of("scene Case2_level_3");

@@ -13,38 +13,11 @@
 #include "scenes/pile/level_2.h"
 #include "scenes/pile/pile_scenes.h"
 #include "scenes/support/headless_game.h"
+#include "scenes/support/stage_scripts.h"
 
 #ifdef DETECTIVE_HEADLESS
 
 namespace {
-
-/// Where the tests lay what they drag away: right of every band and start spot.
-constexpr Spot aside{900, 650};
-
-/// Continue, solve, and a tap on nothing that ends whatever the solve tap picked
-/// (its own end fell in the half second without touch input).
-std::string open_stage() { return tap({512, 150}) + wait(0.3) + tap({512, 320}) + wait(0.6) + tap({900, 700}); }
-
-std::string clear_pile(const PileContent& c) {
-  std::string s;
-  for (size_t i = c.pieces.size(); i-- > 0;) s += drag(c.pieces[i].start, aside) + wait(0.1);
-  return s + wait(1.2);
-}
-
-std::string solve_stage(const SceneContent& content) {
-  std::string s = open_stage();
-  if (content.case_no == 1) {
-    // C lies over A's and B's spots, B over A's: C first.
-    for (size_t k = level_2::drag_leaf_spots.size(); k-- > 0;) s += drag(level_2::drag_leaf_spots[k], aside);
-    return s + tap(level_2::lens_spot) + wait(0.2);
-  }
-  s += clear_pile(static_cast<const PileContent&>(content));
-  if (content.case_no == 2) {
-    for (const PuzzlePiece& p : Case2_level_4::paper_pieces()) s += drag(p.start, p.outline) + wait(0.2);
-    s += wait(2.3);
-  }
-  return s;
-}
 
 using PlaythroughParam = std::tuple<size_t, std::string>;
 
@@ -65,7 +38,7 @@ TEST_P(PilePlaythrough, FromItsSlotToItsStoredKey) {
   const SceneContent& c = content();
   const std::string key = eng::format("level_%d_%d", c.case_no, c.scene_no);
   const Trace t =
-      run(to_level_screen(c.case_no) + open_slot(c.scene_no) + find_all_objects(c) + solve_stage(c) + "dump\n", size());
+      run(to_level_screen(c.case_no) + open_slot(c.scene_no) + find_all_objects(c) + pile_stage(c) + "dump\n", size());
   ASSERT_EQ(t.exit_code, 0);
   ASSERT_TRUE(t.has(std::string("scene ") + c.class_name));
   EXPECT_TRUE(t.has("store set " + key + " 1"));

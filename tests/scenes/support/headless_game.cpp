@@ -56,10 +56,16 @@ std::string drag(Spot from, Spot to, int steps) {
   return s + eng::format("wait 0.017\nup %g %g\n", static_cast<double>(to.x), static_cast<double>(to.y));
 }
 
+std::string to_case_screen() { return "wait 9.5\ntap 512 354\nwait 0.5\ntap 513 320\nwait 1.5\n"; }
+
 std::string to_level_screen(int case_no) {
   const size_t k = static_cast<size_t>(case_no - 1);
-  return "wait 9.5\ntap 512 354\nwait 0.5\ntap 513 320\nwait 1.5\n" + tap(slot_picture[k]) + "wait 1\n" +
-         tap(play_button[k]) + "wait 1.5\n";
+  return to_case_screen() + tap(slot_picture[k]) + "wait 1\n" + tap(play_button[k]) + "wait 1.5\n";
+}
+
+std::string open_slot_beside(int slot) {
+  const size_t k = static_cast<size_t>(slot - 1);
+  return tap(slot_picture[k]) + "wait 1\n" + tap({play_button[k].x + 8, play_button[k].y + 4}) + "wait 1.5\n";
 }
 
 std::string open_slot(int slot) {

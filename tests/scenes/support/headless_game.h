@@ -31,8 +31,14 @@ std::string tap(Spot s);
 std::string wait(double seconds);
 /// A finger put down at `from`, moved to `to` in `steps` frames, lifted there.
 std::string drag(Spot from, Spot to, int steps = 6);
+/// Launch to the case-selection screen, its slides done.
+std::string to_case_screen();
 /// Launch to case C's level-selection screen, its slides done.
 std::string to_level_screen(int case_no);
+/// Slot `slot` (1..5) selected and its play button touched beside its very
+/// spot, where only a grown button answers (a hidden one, at scale 0, still
+/// answers at the spot itself): the slot opens only if it is unlocked.
+std::string open_slot_beside(int slot);
 /// Slot `slot` (1..5) selected and its play button touched: its scene runs.
 std::string open_slot(int slot);
 /// Every object of `c` found from its table, and the all-found check given its time.
