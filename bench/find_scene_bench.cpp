@@ -2,8 +2,9 @@
 // (the first scene of case 1: three frame animations, nine decor pictures)
 // during the search and in the second after a find, while its sparkle and
 // fly-off run; an assembly stage (six pieces laid out) with a piece
-// following the finger; a barcode scene's scan in full sweep; and a cover
-// pile (fourteen pieces up) with two fingers dragging two pieces.
+// following the finger; a barcode scene's scan in full sweep; a cover
+// pile (fourteen pieces up) with two fingers dragging two pieces; and an
+// arrest scene's lineup while the chosen suspect is scanned.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -16,8 +17,10 @@
 #include "engine/core/director.h"
 #include "engine/core/settings_store.h"
 #include "engine/headless/headless.h"
+#include "scenes/arrest/level_5.h"
 #include "scenes/assembly/Case2_level_2.h"
 #include "scenes/barcode/Case2_level_3.h"
+#include "scenes/common/arrest_scene.h"
 #include "scenes/common/barcode_scene.h"
 #include "scenes/common/hidden_object_scene.h"
 #include "scenes/find/level_1.h"
@@ -195,6 +198,44 @@ void BM_PileDragFrame(benchmark::State& state) {
   state.counters["pile_cleared"] = scene.pile_cleared();
 }
 BENCHMARK(BM_PileDragFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
+
+// The lineup's busiest frame, in case 1's arrest scene: the scan's nodes and
+// fingerprint still up under the lineup, the second scan line sweeping over
+// the culprit and the four match marks waiting to show. The sweep lasts 10 s;
+// the scene is opened anew before it ends.
+void BM_ArrestLineupFrame(benchmark::State& state) {
+  SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)), &level_5::scene);
+  ArrestScene* scene = nullptr;
+  auto open_lineup = [&] {
+    eng::Director::shared().replace_scene(level_5::scene());
+    run.driver.step();
+    run.find_layer();
+    scene = dynamic_cast<ArrestScene*>(run.layer);
+    scene->obj_found.fill(1);
+    scene->transparant();
+    auto tap_design = [&](float x, float y) {
+      const eng::Vec2 p = scene->design(x, y);
+      run.driver.tap(p.x, p.y);
+    };
+    tap_design(512, 150);  // continue
+    tap_design(580, 320);  // solve: the scan starts
+    run.driver.advance(8.1);  // the lineup is open
+    tap_design(850, 450);  // the culprit
+  };
+  open_lineup();
+  int frame = 0;
+  for (auto _ : state) {
+    if (++frame % 580 == 0) {
+      state.PauseTiming();
+      open_lineup();
+      state.ResumeTiming();
+    }
+    run.driver.step();
+  }
+  state.counters["actions"] = static_cast<double>(eng::Director::shared().actions().size());
+  state.counters["chosen"] = scene->pick_var3;
+}
+BENCHMARK(BM_ArrestLineupFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
