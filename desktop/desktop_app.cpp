@@ -176,6 +176,7 @@ int run(const Options& o, const std::string& program) {
     size_t next_event = 0;
     double since_recreate = 0;
     bool shot_written = false;
+    bool presented = false;
     std::vector<std::string> shots;
 
     long frame = 0;
@@ -212,7 +213,8 @@ int run(const Options& o, const std::string& program) {
         shots.clear();
         if (fixed && frame + 1 == o.frames && !o.screenshot.empty()) shot_written = backend.save_png(o.screenshot);
         backend.present();
-        if (frame == 0) eng::log("first frame presented %.0f ms after start", ms_since_start());
+        if (!presented) eng::log("first frame presented %.0f ms after start", ms_since_start());
+        presented = true;
 
         since_recreate += dt;
         if (o.recreate_every > 0 && since_recreate >= o.recreate_every) {
