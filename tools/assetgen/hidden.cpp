@@ -57,7 +57,7 @@ double luma(Rgb c) { return 0.3 * c.r + 0.59 * c.g + 0.11 * c.b; }
 void cover_path(cairo_t* cr, const Thing& t, Rng& rng) {
   double r = std::min(t.w, t.h) / 2;
   double dx = std::cos(t.cover_side), dy = std::sin(t.cover_side);
-  if (t.cover == 2) {  // two or three leaves reaching in from the side
+  if (t.cover == Cover::leaves) {  // two or three leaves reaching in from the side
     int n = 2 + rng.below(2);
     for (int i = 0; i < n; ++i) {
       double a = t.cover_side + M_PI + rng.uniform(-0.7, 0.7);
@@ -109,7 +109,7 @@ Thing make_thing(const std::string& icon, double w, double h, Rgb under, Rng& rn
   Rgb base = luma(under) > 0.5 ? darker(under, shade) : lighter(under, shade + 0.06);
   t.colour = mix(base, hex(hues[rng.below(7)]), rng.uniform(0.18, 0.4));
   int pick = rng.below(10);
-  t.cover = pick < 5 ? 0 : pick < 8 ? 1 : pick < 9 ? 2 : 3;
+  t.cover = pick < 5 ? Cover::none : pick < 8 ? Cover::shadow : pick < 9 ? Cover::leaves : Cover::cushion;
   t.cover_side = rng.uniform(0, 2 * M_PI);
   return t;
 }
@@ -128,7 +128,7 @@ void draw_thing(cairo_t* cr, const Thing& t) {
   cairo_rectangle(cr, t.cx - reach, t.cy - reach, 2 * reach, 2 * reach);
   set(cr, t.under, 0.28);
   cairo_fill(cr);
-  if (t.cover == 1) {  // a shadow falls over one side of it
+  if (t.cover == Cover::shadow) {  // a shadow falls over one side of it
     double dx = std::cos(t.cover_side), dy = std::sin(t.cover_side), r = reach / 2;
     cairo_pattern_t* p =
         cairo_pattern_create_linear(t.cx + dx * r, t.cy + dy * r, t.cx - dx * r * 0.2, t.cy - dy * r * 0.2);
@@ -141,13 +141,13 @@ void draw_thing(cairo_t* cr, const Thing& t) {
     cairo_pattern_destroy(p);
   }
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-  if (t.cover >= 2) {  // leaves or a cushion lie over its edge, inside its own picture
+  if (t.cover == Cover::leaves || t.cover == Cover::cushion) {  // leaves or a cushion lie over its edge, inside its own picture
     cairo_save(cr);
     cairo_translate(cr, t.cx, t.cy);
     cairo_rectangle(cr, -t.w / 2 - 1, -t.h / 2 - 1, t.w + 2, t.h + 2);
     cairo_clip(cr);
     cover_path(cr, t, rng);
-    Rgb c = t.cover == 2 ? mix(hex("#558b2f"), t.under, 0.35) : mix(lighter(t.under, 0.12), t.colour, 0.15);
+    Rgb c = t.cover == Cover::leaves ? mix(hex("#558b2f"), t.under, 0.35) : mix(lighter(t.under, 0.12), t.colour, 0.15);
     fill_outlined(cr, c, std::max(1.5, std::min(t.w, t.h) * 0.04));
     cairo_restore(cr);
   }

@@ -135,6 +135,9 @@ void draw_room(cairo_t* cr, const std::string& place, Rgb wall, Rgb floor, const
 /// The colour that the room `place` shows around picture point (x, y).
 Rgb room_colour(const std::string& place, Rgb wall, Rgb floor, double x, double y);
 
+/// What lies over part of a thing in a scene.
+enum class Cover { none, shadow, leaves, cushion };
+
 /// A thing lying about in a scene. Hidden objects and the decoys around them
 /// are drawn by the same code, so nothing but a search tells them apart.
 struct Thing {
@@ -144,7 +147,7 @@ struct Thing {
   double angle = 0;       // radians, clockwise
   Rgb colour;             // its own colour
   Rgb under;              // the colour of what lies around it
-  int cover = 0;          // what lies over part of it: 0 nothing, 1 a shadow, 2 leaves, 3 a cushion
+  Cover cover = Cover::none;
   double cover_side = 0;  // the direction (radians) from which the cover reaches over it
 };
 /// A thing of `icon` that fits a w x h box (turned and all), coloured after `under`.
