@@ -17,8 +17,8 @@ bool game_app::did_finish_launching() {
   eng::sound().play_background_music("main.mp3", true);
   eng::sound().set_background_music_volume(0.6f);
 
-  // Left unflushed on purpose: nothing reads the key, and the next progress
-  // flush takes it along.
+  // Not flushed here: the store writes it with the next progress flush, or
+  // when the application goes to the background or quits.
   auto& store = eng::SettingsStore::shared();
   if (!store.get_bool("IsLaunchFirst")) {
     store.set_bool("IsLaunchFirst", true);

@@ -62,7 +62,7 @@ class GameInput : public eng::sdl::InputSink {
   // Closing the window ends the game as the back key on the title menu does.
   void quit() override { eng::Director::shared().end(); }
   void enter_background() override {
-    if (auto* app = eng::Application::shared()) app->did_enter_background();
+    if (auto* app = eng::Application::shared()) app->enter_background();
   }
   void enter_foreground() override {
     if (auto* app = eng::Application::shared()) app->will_enter_foreground();

@@ -46,7 +46,7 @@ void Runner::run(const Command& c) {
     case Op::tap: driver_.tap(p.x, p.y, c.id); break;
     case Op::back: driver_.back(); break;
     case Op::background:
-      if (auto* app = eng::Application::shared()) app->did_enter_background();
+      if (auto* app = eng::Application::shared()) app->enter_background();
       break;
     case Op::foreground:
       if (auto* app = eng::Application::shared()) app->will_enter_foreground();

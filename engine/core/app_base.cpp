@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/settings_store.h"
+
 namespace eng {
 namespace {
 Application* current_app = nullptr;
@@ -18,6 +20,11 @@ Application::~Application() {
 }
 Application* Application::shared() { return current_app; }
 int Application::run() { return did_finish_launching() ? 0 : 1; }
+
+void Application::enter_background() {
+  did_enter_background();
+  SettingsStore::shared().write_pending();
+}
 
 NotificationCenter& NotificationCenter::shared() {
   static NotificationCenter c;

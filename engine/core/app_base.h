@@ -34,6 +34,10 @@ class Application {
   virtual void will_enter_foreground() = 0;
   /// Launches the application (calls did_finish_launching).
   int run();
+  /// What the platform calls when the application goes to the background:
+  /// did_enter_background(), then the settings store writes what is pending,
+  /// as platform stores do.
+  void enter_background();
 };
 
 class NotificationCenter {

@@ -3,6 +3,7 @@
 #include "engine/core/app_base.h"
 #include "engine/core/backend.h"
 #include "engine/core/renderer.h"
+#include "engine/core/settings_store.h"
 
 namespace eng {
 
@@ -39,6 +40,12 @@ void Director::run_with_scene(std::unique_ptr<Scene> scene) {
 void Director::replace_scene(std::unique_ptr<Scene> scene) {
   if (!scene) return;
   pending_ = std::move(scene);
+}
+
+void Director::end() {
+  if (ended_) return;
+  ended_ = true;
+  SettingsStore::shared().write_pending();
 }
 
 void Director::main_loop(double dt) {

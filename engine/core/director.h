@@ -38,8 +38,9 @@ class Director {
   void stop_animation() { animating_ = false; }
   void start_animation() { animating_ = true; }
   bool is_animating() const { return animating_; }
-  /// Ends the game: the platform side quits.
-  void end() { ended_ = true; }
+  /// Ends the game: the platform side quits. The settings store writes what
+  /// is pending first.
+  void end();
   bool has_ended() const { return ended_; }
 
   /// One frame of `dt` seconds: the pending scene change, actions, timers, effects, drawing.

@@ -4,9 +4,12 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -14,6 +17,7 @@
 #include <filesystem>
 #include <optional>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -24,9 +28,15 @@
 //                           to one cannot reach the other)
 //   settings.xml.tmp-PID    a flush in progress (or the leftover of a killed one)
 //   settings.xml.damaged-N  a damaged or unreadable store, moved aside unread
+//                           (the newest few are kept, N counts up)
+//   settings.xml.lock       taken by a flush, so that two games on one store
+//                           merge their changes instead of losing one
 //
-// <settings version="1"><int key="level_1_1" value="1"/><bool key="IsLaunchFirst" value="true"/></settings>
+// <settings version="2" crc32="89abcdef"><int key="level_1_1" value="1"/><bool key="IsLaunchFirst" value="true"/></settings>
 // Keys are attribute values, so any text (spaces, slashes, quotes, '<') can be a key.
+// The CRC-32 covers every entry (type, key and value, in key order), so a
+// flipped bit that still parses shows as a mismatch. Version 1 files, written
+// before the checksum, have none and load as they are.
 
 namespace eng {
 namespace {
@@ -35,6 +45,9 @@ constexpr const char kIntPrefix[] = "int:";
 constexpr const char kBoolPrefix[] = "bool:";
 
 using Values = std::map<std::string, std::string>;
+
+constexpr const char kVersion[] = "2";
+constexpr const char kVersionWithoutChecksum[] = "1";
 
 std::string errno_text(int err) { return std::strerror(err); }
 
@@ -51,6 +64,7 @@ std::string name_of(const std::string& path) {
 }
 
 std::string backup_path(const std::string& path) { return path + ".bak"; }
+std::string lock_path(const std::string& path) { return path + ".lock"; }
 
 std::string temp_path(const std::string& path) {
   // Per process, so two running games never write into one temporary file.
@@ -75,7 +89,9 @@ struct FileRead {
 
 FileRead read_file(const std::string& path) {
   FileRead r;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so that a FIFO at the path cannot hold the game at its start;
+  // the type is checked before anything is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (fd < 0) {
     if (errno == ENOENT || errno == ENOTDIR) return r;
     r.status = FileRead::failed;
@@ -89,6 +105,10 @@ FileRead read_file(const std::string& path) {
   } else if (!S_ISREG(st.st_mode)) {
     r.status = FileRead::failed;
     r.error = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
+  } else if (st.st_size > static_cast<off_t>(SettingsStore::max_file_bytes)) {
+    r.status = FileRead::failed;
+    r.error = format("%lld bytes, more than a store can hold (%zu)", static_cast<long long>(st.st_size),
+                     SettingsStore::max_file_bytes);
   } else {
     char buffer[16384];
     for (;;) {
@@ -104,11 +124,46 @@ FileRead read_file(const std::string& path) {
         break;
       }
       r.data.append(buffer, static_cast<size_t>(n));
+      if (r.data.size() > SettingsStore::max_file_bytes) {  // it grew while we read
+        r.status = FileRead::failed;
+        r.error = format("more than a store can hold (%zu bytes)", SettingsStore::max_file_bytes);
+        r.data.clear();
+        break;
+      }
     }
   }
   ::close(fd);
   return r;
 }
+
+uint32_t crc32_update(uint32_t crc, std::string_view bytes) {
+  static const std::array<uint32_t, 256> table = [] {
+    std::array<uint32_t, 256> t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+      uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  for (const char ch : bytes) crc = table[(crc ^ static_cast<unsigned char>(ch)) & 0xffu] ^ (crc >> 8);
+  return crc;
+}
+
+/// CRC-32 of the entries: for each, in key order, its stored form ("int:N" or
+/// "bool:B"), a NUL, its key, a NUL.
+uint32_t checksum(const Values& values) {
+  uint32_t crc = 0xffffffffu;
+  for (const auto& [key, stored] : values) {
+    crc = crc32_update(crc, stored);
+    crc = crc32_update(crc, std::string_view("\0", 1));
+    crc = crc32_update(crc, key);
+    crc = crc32_update(crc, std::string_view("\0", 1));
+  }
+  return crc ^ 0xffffffffu;
+}
+
+std::string checksum_text(uint32_t crc) { return format("%08x", crc); }
 
 bool is_blank(const char* text) {
   for (; *text; ++text) {
@@ -141,9 +196,12 @@ std::string parse_store(const std::string& data, Values& out) {
   }
   const pugi::xml_attribute version = root.attribute("version");
   if (!version) return "<settings> has no version";
-  if (std::strcmp(version.value(), "1") != 0) {
+  const bool checked = std::strcmp(version.value(), kVersion) == 0;
+  if (!checked && std::strcmp(version.value(), kVersionWithoutChecksum) != 0) {
     return format("unsupported version \"%s\"", version.value());
   }
+  const pugi::xml_attribute crc = root.attribute("crc32");
+  if (checked && !crc) return "<settings> has no checksum";
   Values values;
   for (pugi::xml_node n : root.children()) {
     if (n.type() == pugi::node_pcdata) {
@@ -175,6 +233,12 @@ std::string parse_store(const std::string& data, Values& out) {
       return format("key \"%s\" appears twice", key.value());
     }
   }
+  if (checked) {
+    const std::string expected = checksum_text(checksum(values));
+    if (expected != crc.value()) {
+      return format("checksum mismatch: the file says %s, its content gives %s", crc.value(), expected.c_str());
+    }
+  }
   out = std::move(values);
   return {};
 }
@@ -190,7 +254,8 @@ std::string serialize(const Values& values) {
   decl.append_attribute("version").set_value("1.0");
   decl.append_attribute("encoding").set_value("UTF-8");
   pugi::xml_node root = doc.append_child("settings");
-  root.append_attribute("version").set_value("1");
+  root.append_attribute("version").set_value(kVersion);
+  root.append_attribute("crc32").set_value(checksum_text(checksum(values)).c_str());
   for (const auto& [key, stored] : values) {
     const bool is_int = starts_with(stored, kIntPrefix);
     const size_t colon = stored.find(':');
@@ -220,11 +285,48 @@ bool sync_folder(const std::string& folder, std::string& error) {
   return ok;
 }
 
-/// Moves `file` to the first free "<file>.damaged-N" without ever replacing an
-/// existing file; the new name, or nothing with the reason in `error`.
+/// The N of every "<file>.damaged-N" beside `file`, lowest first.
+std::vector<int> aside_numbers(const std::string& file) {
+  std::vector<int> numbers;
+  const std::string prefix = name_of(file) + ".damaged-";
+  DIR* dir = ::opendir(folder_of(file).c_str());
+  if (!dir) return numbers;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (!starts_with(name, prefix.c_str())) continue;
+    if (const std::optional<int> n = parse_int(name.substr(prefix.size())); n && *n > 0) numbers.push_back(*n);
+  }
+  ::closedir(dir);
+  std::sort(numbers.begin(), numbers.end());
+  return numbers;
+}
+
+/// Removes all but the newest SettingsStore::kept_damaged copies of `file`.
+/// A folder that was set aside is left alone: it may hold anything.
+void prune_aside(const std::string& file) {
+  const std::vector<int> numbers = aside_numbers(file);
+  if (numbers.size() <= SettingsStore::kept_damaged) return;
+  const size_t surplus = numbers.size() - SettingsStore::kept_damaged;
+  for (size_t i = 0; i < surplus; ++i) {
+    const std::string old = file + ".damaged-" + std::to_string(numbers[i]);
+    struct stat st {};
+    if (::lstat(old.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(old.c_str());
+  }
+}
+
+/// Moves `file` to "<file>.damaged-N", N one above the highest in use, without
+/// ever replacing an existing file; the new name, or nothing with the reason in `error`.
 std::optional<std::string> keep_aside(const std::string& file, std::string& error) {
-  for (int n = 1; n < 100000; ++n) {
+  const std::vector<int> used = aside_numbers(file);
+  const int first = used.empty() ? 1 : used.back() + 1;
+  for (int n = std::max(first, 1); n > 0 && n < first + 1000; ++n) {
     const std::string aside = file + ".damaged-" + std::to_string(n);
+    const auto done = [&] {
+      std::string ignored;
+      sync_folder(folder_of(file), ignored);
+      prune_aside(file);
+      return aside;
+    };
     // link() fails on an existing name, where rename() would silently replace it.
     if (::link(file.c_str(), aside.c_str()) == 0) {
       if (::unlink(file.c_str()) != 0) {
@@ -232,9 +334,7 @@ std::optional<std::string> keep_aside(const std::string& file, std::string& erro
         ::unlink(aside.c_str());
         return std::nullopt;
       }
-      std::string ignored;
-      sync_folder(folder_of(file), ignored);
-      return aside;
+      return done();
     }
     if (errno == EEXIST) continue;
     if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) {
@@ -248,9 +348,7 @@ std::optional<std::string> keep_aside(const std::string& file, std::string& erro
       error = errno_text(errno);
       return std::nullopt;
     }
-    std::string ignored;
-    sync_folder(folder_of(file), ignored);
-    return aside;
+    return done();
   }
   error = "no free name";
   return std::nullopt;
@@ -324,15 +422,17 @@ bool replace_file(const std::string& target, const std::string& temp, const std:
   return true;
 }
 
-void store_value(Values& values, StoreObserver* observer, const std::string& key, const char* prefix,
+/// False when the key cannot be stored.
+bool store_value(Values& values, StoreObserver* observer, const std::string& key, const char* prefix,
                  const std::string& text) {
   if (key.find('\0') != std::string::npos) {
     // The file cannot hold it; written, it would come back as another key.
     log("settings store: a key holding a NUL character is not stored");
-    return;
+    return false;
   }
   values[key] = prefix + text;
   if (observer) observer->on_set(key, text);
+  return true;
 }
 
 }  // namespace
@@ -360,15 +460,24 @@ std::string SettingsStore::default_path() {
 }
 
 void SettingsStore::open(const std::string& path) {
+  // A file-size limit must fail a write with EFBIG, which the flush logs and
+  // survives, rather than kill the game. A handler someone installed stays.
+  struct sigaction current {};
+  if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
   path_ = path;
   open_ = true;
-  load_from_disk();
+  changed_.clear();
+  main_aside_pending_ = false;
+  backup_aside_pending_ = false;
+  remove_stale_temps(path_);
+  values_ = read_stored(true);
 }
 
 void SettingsStore::close() {
   path_.clear();
   open_ = false;
   values_.clear();
+  changed_.clear();
   main_aside_pending_ = false;
   backup_aside_pending_ = false;
 }
@@ -377,50 +486,85 @@ void SettingsStore::ensure_open() {
   if (!open_) open(default_path());
 }
 
-void SettingsStore::load_from_disk() {
-  values_.clear();
-  main_aside_pending_ = false;
-  backup_aside_pending_ = false;
-  remove_stale_temps(path_);
-
+std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
+  Values values;
   const FileRead main = read_file(path_);
   if (main.status == FileRead::ok) {
-    const std::string problem = parse_store(main.data, values_);
-    if (problem.empty()) return;
+    const std::string problem = parse_store(main.data, values);
+    if (problem.empty()) return values;
     set_aside(path_, "is damaged (" + problem + ")", main_aside_pending_);
   } else if (main.status == FileRead::failed) {
     set_aside(path_, "cannot be read (" + main.error + ")", main_aside_pending_);
   }
 
+  // At a flush the missing or damaged file is only a source to merge from:
+  // what this run holds is written anyway, so there is no start to report.
   const std::string backup = backup_path(path_);
   const FileRead copy = read_file(backup);
   if (copy.status == FileRead::missing) {
     // A first run has neither file: nothing to say.
-    if (main.status != FileRead::missing) {
+    if (at_open && main.status != FileRead::missing) {
       log("settings store: no last good copy \"%s\"; starting empty", backup.c_str());
     }
-    return;
+    return values;
   }
   std::string problem;
   if (copy.status == FileRead::ok) {
-    problem = parse_store(copy.data, values_);
+    problem = parse_store(copy.data, values);
     if (problem.empty()) {
-      log("settings store: %sstarting from the last good copy \"%s\" (%zu entries)",
-          main.status == FileRead::missing ? ("\"" + path_ + "\" is missing; ").c_str() : "", backup.c_str(),
-          values_.size());
-      return;
+      if (at_open) {
+        log("settings store: %sstarting from the last good copy \"%s\" (%zu entries)",
+            main.status == FileRead::missing ? ("\"" + path_ + "\" is missing; ").c_str() : "", backup.c_str(),
+            values.size());
+      }
+      return values;
     }
     problem = "is damaged (" + problem + ")";
   } else {
     problem = "cannot be read (" + copy.error + ")";
   }
   set_aside(backup, problem, backup_aside_pending_);
-  log("settings store: no usable copy of \"%s\"; starting empty", path_.c_str());
+  if (at_open) log("settings store: no usable copy of \"%s\"; starting empty", path_.c_str());
+  return values;
 }
+
+namespace {
+
+/// An advisory lock on "<store>.lock", held while it lives. Not holding it
+/// (a file system without locks) only loses the protection against a second game.
+class StoreLock {
+ public:
+  explicit StoreLock(const std::string& path) {
+    const std::string file = lock_path(path);
+    fd_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd_ < 0) {
+      error_ = format("open \"%s\": %s", file.c_str(), errno_text(errno).c_str());
+      return;
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno == EINTR) continue;
+      log("settings store: cannot lock \"%s\" (%s); writing without it", file.c_str(), errno_text(errno).c_str());
+      break;
+    }
+  }
+  ~StoreLock() {
+    if (fd_ >= 0) ::close(fd_);  // releases the lock
+  }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+  /// Empty when the lock file could be opened.
+  const std::string& error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  std::string error_;
+};
+
+}  // namespace
 
 bool SettingsStore::write_to_disk() {
   const std::string backup = backup_path(path_);
-  // A damaged file that could not be moved aside at load time must not be overwritten.
+  // A damaged file that could not be moved aside must not be overwritten.
   const auto clear_pending = [](const std::string& file, bool& pending) {
     if (!pending) return true;
     std::string error;
@@ -449,6 +593,24 @@ bool SettingsStore::write_to_disk() {
     return false;
   }
 
+  // Another game on the same store may have flushed since this one read it:
+  // under the lock, its file is read again and taken in, but for the keys this
+  // run set since its last flush. What only this run holds stays (a file that
+  // vanished loses nothing).
+  const StoreLock lock(path_);
+  if (!lock.error().empty()) {
+    log("settings store: cannot write \"%s\" (%s)", path_.c_str(), lock.error().c_str());
+    return false;
+  }
+  const Values on_disk = read_stored(false);
+  if (main_aside_pending_ || backup_aside_pending_) {
+    log("settings store: cannot write \"%s\": a damaged file is in the way", path_.c_str());
+    return false;
+  }
+  for (const auto& [key, stored] : on_disk) {
+    if (!changed_.contains(key)) values_[key] = stored;
+  }
+
   const std::string data = serialize(values_);
   const std::string temp = temp_path(path_);
   if (!replace_file(path_, temp, data)) return false;
@@ -461,6 +623,7 @@ bool SettingsStore::write_to_disk() {
     log("settings store: cannot write \"%s\" (fsync folder \"%s\": %s)", path_.c_str(), folder.c_str(), error.c_str());
     return false;
   }
+  changed_.clear();
   return true;
 }
 
@@ -482,12 +645,12 @@ bool SettingsStore::get_bool(const std::string& key) {
 
 void SettingsStore::set_int(const std::string& key, int value) {
   ensure_open();
-  store_value(values_, observer_, key, kIntPrefix, std::to_string(value));
+  if (store_value(values_, observer_, key, kIntPrefix, std::to_string(value))) changed_.insert(key);
 }
 
 void SettingsStore::set_bool(const std::string& key, bool value) {
   ensure_open();
-  store_value(values_, observer_, key, kBoolPrefix, value ? "true" : "false");
+  if (store_value(values_, observer_, key, kBoolPrefix, value ? "true" : "false")) changed_.insert(key);
 }
 
 bool SettingsStore::flush() {
@@ -495,6 +658,15 @@ bool SettingsStore::flush() {
   const bool ok = write_to_disk();
   if (observer_) observer_->on_flush(ok);
   return ok;
+}
+
+bool SettingsStore::write_pending() {
+  if (!open_ || changed_.empty()) return true;
+  return flush();
+}
+
+bool parse_store_text(std::string_view data, std::map<std::string, std::string>& out) {
+  return parse_store(std::string(data), out).empty();
 }
 
 }  // namespace eng

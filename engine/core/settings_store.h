@@ -4,8 +4,13 @@
 // folder, fsync, rename, fsync of the folder), so a kill or power loss leaves
 // either the old or the new content. A damaged file is logged and kept aside,
 // never overwritten; the store then starts from the last good copy, or empty.
+// A checksum in the file finds damage that still parses. A flush merges under
+// an advisory lock, so two games on one store both keep their progress.
+#include <cstddef>
 #include <map>
+#include <set>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -20,6 +25,11 @@ class StoreObserver {
 class SettingsStore {
  public:
   static SettingsStore& shared();
+
+  /// A larger file is not read: it is damaged (a store holds a few dozen keys).
+  static constexpr size_t max_file_bytes = 1 << 20;
+  /// Damaged files set aside per store file; older ones are removed.
+  static constexpr size_t kept_damaged = 5;
 
   /// "$XDG_DATA_HOME/detective/settings.xml", else "~/.local/share/detective/settings.xml";
   /// the environment variable DETECTIVE_STORE overrides both.
@@ -40,13 +50,21 @@ class SettingsStore {
   void set_int(const std::string& key, int value);
   void set_bool(const std::string& key, bool value);
   /// Writes the content to storage; false (and logged) when it could not.
+  /// Under the store's lock, what another process flushed meanwhile is read
+  /// back and kept, except for the keys this one set since its last flush.
   bool flush();
+  /// Flushes when something was set since the last successful flush (the
+  /// platform calls it when the application goes to the background or quits);
+  /// true when nothing needed writing. Opens nothing.
+  bool write_pending();
+  bool has_pending_changes() const { return !changed_.empty(); }
 
   void set_observer(StoreObserver* observer) { observer_ = observer; }
 
  private:
   void ensure_open();
-  void load_from_disk();
+  /// The file, else its last good copy; damaged ones are set aside and logged.
+  std::map<std::string, std::string> read_stored(bool at_open);
   bool write_to_disk();
   std::string path_;
   bool open_ = false;
@@ -55,7 +73,12 @@ class SettingsStore {
   bool main_aside_pending_ = false;
   bool backup_aside_pending_ = false;
   std::map<std::string, std::string> values_;  // key -> "int:N" or "bool:true"
+  std::set<std::string> changed_;               // keys set since the last successful flush
   StoreObserver* observer_ = nullptr;
 };
+
+/// Parses a store file's bytes as a load does (for the fuzz target); false
+/// when the load would call the file damaged.
+bool parse_store_text(std::string_view data, std::map<std::string, std::string>& out);
 
 }  // namespace eng

@@ -239,7 +239,7 @@ JNIEXPORT void JNICALL Java_org_detective_engine_NativeBridge_nativeBackPressed(
 JNIEXPORT void JNICALL Java_org_detective_engine_NativeBridge_nativePause(JNIEnv* env, jclass) {
   eng::jni::guarded(env, "nativePause", [] {
     if (auto* app = eng::Application::shared()) {
-      app->did_enter_background();
+      app->enter_background();
     } else {
       eng::log("nativePause: the game has not started; nothing to pause");
     }

@@ -1,6 +1,7 @@
 // Launch, surface recreation and the background round trip, through the native
 // entry as the platform side calls it.
 #include <algorithm>
+#include <functional>
 
 #include "app/game_app.h"
 #include "app/native_entry.h"
@@ -96,10 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Keys, LaunchFirstTest,
                                            LaunchFirstCase{"true", 1, false}),
                          [](const auto& p) { return std::string(p.param.name); });
 
-TEST_F(LaunchTest, LaterProcessFindsTheKeyOnceAProgressFlushTookItAlong) {
+// How the first run left the game, and whether the next launch greets again.
+struct LaterLaunchCase {
+  const char* name;
+  std::function<void()> leave;
+  size_t flushes;  // by the way it left
+  bool greets_again;
+};
+
+class LaterLaunchTest : public LaunchTest, public ::testing::WithParamInterface<LaterLaunchCase> {};
+
+TEST_P(LaterLaunchTest, FindsIsLaunchFirstOnceTheStoreWroteIt) {
+  const auto& c = GetParam();
   native_entry(1024, 768);
   ASSERT_TRUE(backend.has("log hello"));
-  progress::complete(1, 1);  // the next flush writes "IsLaunchFirst" too
+  backend.clear_events();
+  c.leave();
+  EXPECT_EQ(backend.count("store flush"), c.flushes);
 
   // A new process: nothing in memory but the file.
   Director::shared().reset();
@@ -109,10 +123,28 @@ TEST_F(LaunchTest, LaterProcessFindsTheKeyOnceAProgressFlushTookItAlong) {
   backend.clear_events();
 
   native_entry(1024, 768);
-  EXPECT_FALSE(backend.has("log hello"));
-  EXPECT_FALSE(backend.has("store set IsLaunchFirst true"));
+  EXPECT_EQ(backend.has("log hello"), c.greets_again);
+  EXPECT_EQ(backend.has("store set IsLaunchFirst true"), c.greets_again);
   EXPECT_EQ(running_name(), "load_screen");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LaterLaunchTest,
+    ::testing::Values(
+        // The progress flush takes the key along.
+        LaterLaunchCase{"progress_flush", [] { progress::complete(1, 1); }, 1, false},
+        // The store writes what is pending when the game goes to the background, once.
+        LaterLaunchCase{"background",
+                        [] {
+                          eng::Application::shared()->enter_background();
+                          eng::Application::shared()->will_enter_foreground();
+                          eng::Application::shared()->enter_background();
+                        },
+                        1, false},
+        LaterLaunchCase{"quit", [] { Director::shared().end(); }, 1, false},
+        // Killed with nothing flushed: the key never reached the file.
+        LaterLaunchCase{"killed", [] {}, 0, true}),
+    [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(LaunchTest, LaterNativeEntriesRestoreTheDrawingStateAndCreateNothing) {
   ASSERT_NO_FATAL_FAILURE(launch_to_title_menu());

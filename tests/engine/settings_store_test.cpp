@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <pugixml.hpp>
 #include <random>
@@ -421,8 +422,8 @@ const DamageCase kDamage[] = {
     {"Empty", "", "the file is empty"},
     {"WrongRoot", "<prefs version=\"1\"><int key=\"level_1_1\" value=\"1\"/></prefs>", "root element is <prefs>"},
     {"TwoRoots", "<settings version=\"1\"/><settings version=\"1\"/>", "more than one root element"},
-    {"NewerVersion", "<settings version=\"2\"><int key=\"level_1_1\" value=\"1\"/></settings>",
-     "unsupported version \"2\""},
+    {"NewerVersion", "<settings version=\"3\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "unsupported version \"3\""},
     {"BadInt", "<settings version=\"1\"><int key=\"level_1_1\" value=\"one\"/></settings>",
      "bad value \"one\" for int \"level_1_1\""},
     {"IntOutOfRange", "<settings version=\"1\"><int key=\"level_1_1\" value=\"99999999999\"/></settings>",
@@ -532,6 +533,313 @@ TEST_F(StoreTest, MissingFileWithACopyStartsFromTheCopy) {
   expect_good(store);
 }
 
+TEST_F(StoreTest, DamageThatAppearsAfterOpenIsKeptAsideAtTheNextFlush) {
+  write_good();
+  eng::SettingsStore store;
+  store.open(file_);
+  // A folder where the file was, then garbage: neither is written over.
+  fs::remove(file_);
+  fs::create_directory(file_);
+  write_text(file_ + "/inside", "kept");
+  store.set_int("level_1_2", 1);
+  ASSERT_TRUE(store.flush()) << all_logs();
+  EXPECT_EQ(logged({"\"" + file_ + "\"", "cannot be read", "it is a folder", "kept aside"}), 1u) << all_logs();
+  EXPECT_EQ(read_text(file_ + ".damaged-1/inside"), "kept");
+
+  write_text(file_, "<settings version=\"2\" crc32=");
+  store.set_int("level_1_3", 1);
+  ASSERT_TRUE(store.flush()) << all_logs();
+  EXPECT_EQ(read_text(file_ + ".damaged-2"), "<settings version=\"2\" crc32=");
+
+  eng::SettingsStore again;
+  again.open(file_);
+  expect_good(again);
+  EXPECT_EQ(again.get_int("level_1_2"), 1);
+  EXPECT_EQ(again.get_int("level_1_3"), 1);
+}
+
+// --- Checksum --------------------------------------------------------------------
+
+TEST_F(StoreTest, FileCarriesAChecksumOfItsEntries) {
+  write_good();
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(file_.c_str()));
+  const pugi::xml_node root = doc.document_element();
+  EXPECT_STREQ(root.attribute("version").value(), "2");
+  const std::string crc = root.attribute("crc32").value();
+  EXPECT_EQ(crc.size(), 8u) << crc;
+  EXPECT_EQ(crc.find_first_not_of("0123456789abcdef"), std::string::npos) << crc;
+  std::map<std::string, std::string> values;
+  EXPECT_TRUE(eng::parse_store_text(read_text(file_), values));
+  EXPECT_EQ(values.size(), 3u);
+}
+
+TEST_F(StoreTest, EverySingleBitFlipIsCaughtOrHarmless) {
+  write_good();
+  const std::string good = read_text(file_);
+  const std::string good_copy = read_text(file_ + ".bak");
+  size_t caught = 0, harmless = 0;
+  for (size_t byte = 0; byte < good.size(); ++byte) {
+    for (int bit = 0; bit < 8; ++bit) {
+      SCOPED_TRACE("byte " + std::to_string(byte) + " bit " + std::to_string(bit));
+      std::error_code ec;
+      for (const auto& entry : fs::directory_iterator(dir_)) fs::remove_all(entry.path(), ec);
+      std::string flipped = good;
+      flipped[byte] = static_cast<char>(flipped[byte] ^ (1 << bit));
+      write_text(file_, flipped);
+      write_text(file_ + ".bak", good_copy);
+      logs_.clear();
+
+      eng::SettingsStore store;
+      store.open(file_);
+      expect_good(store);
+      EXPECT_EQ(store.get_int("mevel_1_1"), 0);
+      if (logs_.empty()) {
+        ++harmless;  // it reads as the same entries (a byte of the XML declaration, say)
+        continue;
+      }
+      ++caught;
+      EXPECT_EQ(logged({"is damaged", "kept aside"}) + logged({"cannot be read", "kept aside"}), 1u) << all_logs();
+      EXPECT_EQ(logged({"starting from the last good copy"}), 1u) << all_logs();
+      EXPECT_EQ(read_text(file_ + ".damaged-1"), flipped);
+      // The next flush writes the good entries, never the damage.
+      store.set_int("level_4_4", 1);
+      ASSERT_TRUE(store.flush());
+      eng::SettingsStore again;
+      again.open(file_);
+      expect_good(again);
+      EXPECT_EQ(again.get_int("level_4_4"), 1);
+      EXPECT_EQ(read_text(file_ + ".bak"), read_text(file_));
+      if (HasFailure()) return;
+    }
+  }
+  EXPECT_GT(caught, good.size() * 6);
+  EXPECT_GT(harmless, 0u);
+}
+
+TEST_F(StoreTest, AMismatchInBothFilesStartsEmptyAndKeepsBoth) {
+  write_good();
+  std::string text = read_text(file_);
+  const size_t at = text.find("value=\"1\"");
+  ASSERT_NE(at, std::string::npos);
+  text[at + 7] = '3';  // level_1_1 would read 3
+  write_text(file_, text);
+  write_text(file_ + ".bak", text);
+
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({"\"" + file_ + "\"", "checksum mismatch"}), 1u) << all_logs();
+  EXPECT_EQ(logged({"\"" + file_ + ".bak\"", "checksum mismatch"}), 1u) << all_logs();
+  EXPECT_EQ(logged({"no usable copy", "starting empty"}), 1u) << all_logs();
+  EXPECT_EQ(store.get_int("level_1_1"), 0);
+  store.set_int("level_1_2", 1);
+  ASSERT_TRUE(store.flush());
+  EXPECT_EQ(read_text(file_ + ".damaged-1"), text);
+  EXPECT_EQ(read_text(file_ + ".bak.damaged-1"), text);
+}
+
+TEST_F(StoreTest, FileWrittenBeforeTheChecksumLoadsAsItIs) {
+  const std::string old =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings version=\"1\">\n"
+      "  <int key=\"level_1_1\" value=\"1\" />\n  <int key=\"level_2_3\" value=\"1\" />\n"
+      "  <bool key=\"IsLaunchFirst\" value=\"true\" />\n</settings>\n";
+  write_text(file_, old);
+  eng::SettingsStore store;
+  store.open(file_);
+  expect_good(store);
+  EXPECT_TRUE(logs_.empty()) << all_logs();
+  ASSERT_TRUE(store.flush());
+  EXPECT_NE(read_text(file_).find("crc32=\""), std::string::npos);
+  eng::SettingsStore again;
+  again.open(file_);
+  expect_good(again);
+}
+
+// --- What is read at all -----------------------------------------------------------
+
+struct OddFile {
+  const char* name;
+  std::function<void(const std::string& file)> make;
+  const char* problem;
+};
+
+void PrintTo(const OddFile& c, std::ostream* os) { *os << c.name; }
+
+const OddFile kOddFiles[] = {
+    {"Fifo", [](const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+    {"TooLarge",
+     [](const std::string& file) {
+       // Sound XML but for its size: blanks inside the root element.
+       write_text(file, "<settings version=\"1\">" + std::string(eng::SettingsStore::max_file_bytes, ' ') +
+                            "</settings>");
+     },
+     "more than a store can hold"},
+};
+
+class OddFileTest : public StoreTest, public ::testing::WithParamInterface<OddFile> {};
+
+TEST_P(OddFileTest, IsDamagedWithoutBlockingOrReadingIt) {
+  write_good();
+  fs::remove(file_);
+  GetParam().make(file_);
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({"\"" + file_ + "\"", "cannot be read", GetParam().problem, "kept aside"}), 1u) << all_logs();
+  expect_good(store);
+  EXPECT_FALSE(fs::exists(file_));
+  EXPECT_TRUE(fs::exists(fs::symlink_status(file_ + ".damaged-1")));
+  store.set_int("level_1_2", 1);
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(fs::is_regular_file(file_));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, OddFileTest, ::testing::ValuesIn(kOddFiles),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
+  write_good();
+  const size_t rounds = eng::SettingsStore::kept_damaged + 3;
+  for (size_t n = 1; n <= rounds; ++n) {
+    write_text(file_, "damage " + std::to_string(n));
+    eng::SettingsStore store;
+    store.open(file_);
+    expect_good(store);
+    ASSERT_TRUE(store.flush());
+  }
+  std::vector<std::string> kept;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".damaged-") != std::string::npos) kept.push_back(name);
+  }
+  std::sort(kept.begin(), kept.end());
+  std::vector<std::string> expected;
+  for (size_t n = rounds - eng::SettingsStore::kept_damaged + 1; n <= rounds; ++n) {
+    expected.push_back("settings.xml.damaged-" + std::to_string(n));
+    EXPECT_EQ(read_text(file_ + ".damaged-" + std::to_string(n)), "damage " + std::to_string(n));
+  }
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(kept, expected);
+}
+
+// --- Pending changes ---------------------------------------------------------------
+
+TEST_F(StoreTest, WritePendingFlushesOnlyWhatWasSetSinceTheLastFlush) {
+  eng::SettingsStore store;
+  Recorder recorder;
+  store.set_observer(&recorder);
+  EXPECT_TRUE(store.write_pending());
+  EXPECT_FALSE(store.is_open()) << "writing nothing opens nothing";
+  store.open(file_);
+  EXPECT_TRUE(store.write_pending());
+  EXPECT_TRUE(recorder.events.empty());
+  store.set_bool("IsLaunchFirst", true);
+  EXPECT_TRUE(store.has_pending_changes());
+  EXPECT_TRUE(store.write_pending());
+  EXPECT_FALSE(store.has_pending_changes());
+  EXPECT_TRUE(store.write_pending());
+  EXPECT_EQ(recorder.events, (std::vector<std::string>{"set IsLaunchFirst true", "flush ok"}));
+  eng::SettingsStore again;
+  again.open(file_);
+  EXPECT_TRUE(again.get_bool("IsLaunchFirst"));
+}
+
+// --- Signals and processes -----------------------------------------------------------
+
+/// Runs `body` in a child process; its exit status, or 128 + the signal that ended it.
+int in_child(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+}
+
+TEST_F(StoreTest, AFileSizeLimitFailsTheFlushInsteadOfKillingTheGame) {
+  write_good();
+  const std::string before = read_text(file_);
+  const std::string file = file_;
+  const int status = in_child([&] {
+    ::signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
+    bool logged_error = false;
+    eng::set_log_sink([&](std::string_view line) {
+      logged_error = logged_error || (line.find("cannot write") != std::string_view::npos &&
+                                      line.find(std::strerror(EFBIG)) != std::string_view::npos);
+    });
+    eng::SettingsStore store;
+    store.open(file);
+    store.set_int("level_5_5", 1);
+    rlimit small{40, 40};
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 3;
+    if (store.flush()) return 1;
+    return logged_error ? 0 : 2;
+  });
+  EXPECT_EQ(status, 0) << "1: the flush succeeded, 2: no log line, 3: no limit, 128+: killed by a signal";
+  EXPECT_EQ(read_text(file_), before);
+  EXPECT_FALSE(has_temp_file(dir_));
+}
+
+TEST_F(StoreTest, TwoGamesOnOneStoreKeepEachOthersProgress) {
+  {
+    eng::SettingsStore seed;
+    seed.open(file_);
+    seed.set_int("level_1_1", 1);
+    ASSERT_TRUE(seed.flush());
+  }
+  constexpr int kRounds = 60;
+  std::vector<pid_t> games;
+  for (const char* name : {"a", "b"}) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Both open the store before either flushes, as two games started together.
+      eng::SettingsStore store;
+      store.open(file_);
+      for (int round = 1; round <= kRounds; ++round) {
+        store.set_int(std::string(name) + " " + std::to_string(round), round);
+        if (!store.flush()) ::_exit(2);
+      }
+      ::_exit(store.get_int("level_1_1") == 1 ? 0 : 3);
+    }
+    games.push_back(child);
+  }
+  for (const pid_t game : games) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, 0), game);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  }
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(store.get_int("level_1_1"), 1);
+  for (const char* name : {"a", "b"}) {
+    for (int round = 1; round <= kRounds; ++round) {
+      EXPECT_EQ(store.get_int(std::string(name) + " " + std::to_string(round)), round) << name << " " << round;
+    }
+  }
+  EXPECT_TRUE(logs_.empty()) << all_logs();
+}
+
+TEST_F(StoreTest, AFlushKeepsWhatAnotherGameStoredButNotOverThisGamesOwnChanges) {
+  write_good();
+  eng::SettingsStore first, second;
+  first.open(file_);
+  second.open(file_);
+  first.set_int("level_1_2", 1);
+  first.set_int("shared", 1);
+  ASSERT_TRUE(first.flush());
+  second.set_int("level_3_1", 1);
+  second.set_int("shared", 2);
+  ASSERT_TRUE(second.flush());
+  EXPECT_EQ(second.get_int("level_1_2"), 1) << "the flush reads the other game's progress in";
+  first.set_int("level_1_3", 1);
+  ASSERT_TRUE(first.flush());
+
+  eng::SettingsStore later;
+  later.open(file_);
+  expect_good(later);
+  for (const char* key : {"level_1_2", "level_1_3", "level_3_1"}) EXPECT_EQ(later.get_int(key), 1) << key;
+  EXPECT_EQ(later.get_int("shared"), 2) << "the last flush of a key wins";
+}
+
 TEST_F(StoreTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
   write_good();
   write_text(file_, "<settings version=\"1\"><int key=");
@@ -585,17 +893,6 @@ const WriteFault kWriteFaults[] = {
      [](const std::string& dir, const std::string&) { fs::remove(dir); },
      {ENOTDIR, EEXIST},
      "create folder",
-     false},
-    {"FileIsAFolder",
-     [](const std::string&, const std::string& file) {
-       fs::remove(file);
-       fs::create_directory(file);
-       write_text(file + "/inside", "x");
-       return true;
-     },
-     [](const std::string&, const std::string& file) { fs::remove_all(file); },
-     {EISDIR, ENOTEMPTY, EEXIST},
-     "rename",
      false},
     {"DiskFull",  // the file size limit fails writes as a full disk does
      [](const std::string&, const std::string&) {

@@ -77,6 +77,14 @@ public final class JniBridgeTest {
         System.exit(failed == 0 && passed > 0 ? 0 : 1);
     }
 
+    private static boolean fileHolds(Path file, String text) {
+        try {
+            return Files.readString(file).contains(text);
+        } catch (IOException e) {
+            return false;
+        }
+    }
+
     private static void run(Path store) {
         System.loadLibrary("detective");
         int version = NativeBridge.loadedVersion();
@@ -96,7 +104,9 @@ public final class JniBridgeTest {
         events.clear();
         NativeBridge.nativePause();
         drain();
-        check(events.equals(List.of("music pause", "effects pause")), "pause: " + events);
+        // The store writes the unflushed IsLaunchFirst when the game goes to the background.
+        check(events.equals(List.of("music pause", "effects pause", "store flush")), "pause: " + events);
+        check(fileHolds(store, "IsLaunchFirst"), "the pause wrote the store");
         frames(10);
         events.clear();
         NativeBridge.nativeResume();
