@@ -106,6 +106,17 @@ std::string read_number(const pugi::xml_node& value, const char* key, double& ou
   return {};
 }
 
+/// Keeps a value that sizes the effect's work or memory inside [low, high],
+/// logging the file and field when it was outside.
+template <class T>
+void bound(T& value, double low, double high, const char* key, const std::string& file) {
+  const double v = static_cast<double>(value);
+  if (v >= low && v <= high) return;
+  const double kept = std::clamp(v, low, high);
+  log("particle file \"%s\": %s %g is out of range (%g to %g); %g is used", file.c_str(), key, v, low, high, kept);
+  value = static_cast<T>(kept);
+}
+
 /// Stores one key's value; an empty string when it fits, else what is wrong.
 std::string apply_key(const std::string_view key, const pugi::xml_node& value, ParticleConfig& c,
                       const std::string& file) {
@@ -121,6 +132,8 @@ std::string apply_key(const std::string_view key, const pugi::xml_node& value, P
     if (key != f.key) continue;
     double v = 0;
     if (auto why = read_number(value, f.key, v); !why.empty()) return why;
+    // Bounded here, so that a count beyond an int is bounded too, not refused.
+    if (key == "maxParticles" && v > 0) bound(v, 1, ParticleLimits::max_particles, f.key, file);
     if (v < INT_MIN || v > INT_MAX) return format("%s is out of range", f.key);
     f.field(c) = static_cast<int>(v);
     return {};
@@ -147,6 +160,18 @@ std::string apply_key(const std::string_view key, const pugi::xml_node& value, P
   return {};  // a key this engine does not use
 }
 
+/// The lifespan (with the count, the emission rate) and the duration of a
+/// parsed definition, bounded; the count was bounded as it was read.
+void bound_work(ParticleConfig& c, const std::string& file) {
+  using L = ParticleLimits;
+  bound(c.lifespan, L::min_lifespan, L::max_seconds, "particleLifespan", file);
+  bound(c.lifespan_var, -L::max_seconds, L::max_seconds, "particleLifespanVariance", file);
+  if (c.duration != -1) bound(c.duration, 0, L::max_seconds, "duration", file);
+}
+
+std::string parse_document(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
+                           const std::string& file, ParticleConfig& out);
+
 /// Reads the whole file into `out`; an empty string on success, else what is wrong.
 std::string parse(const std::string& file, ParticleConfig& out) {
   const std::string path = asset_path(file);
@@ -155,6 +180,19 @@ std::string parse(const std::string& file, ParticleConfig& out) {
   if (result.status == pugi::status_file_not_found) return "missing (" + path + ")";
   if (result.status == pugi::status_io_error || result.status == pugi::status_out_of_memory)
     return "could not be read (" + path + ")";
+  return parse_document(doc, result, file, out);
+}
+
+std::string parse_text(std::string_view text, const std::string& file, ParticleConfig& out) {
+  pugi::xml_document doc;
+  const pugi::xml_parse_result result = doc.load_buffer(text.data(), text.size());
+  if (result.status == pugi::status_out_of_memory) return "could not be read";
+  return parse_document(doc, result, file, out);
+}
+
+/// The definition held by a parsed document.
+std::string parse_document(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
+                           const std::string& file, ParticleConfig& out) {
   if (!result) return format("XML error at offset %td: %s", result.offset, result.description());
 
   const pugi::xml_node dict = doc.child("plist").child("dict");
@@ -174,6 +212,7 @@ std::string parse(const std::string& file, ParticleConfig& out) {
   }
   if (c.max_particles <= 0) return format("maxParticles is %d; it must be above 0", c.max_particles);
   if (!(c.lifespan > 0)) return format("particleLifespan is %g; it must be above 0", double(c.lifespan));
+  bound_work(c, file);
   out = std::move(c);
   return {};
 }
@@ -185,11 +224,18 @@ Color4f clamped(const Color4f& base, const Color4f& var, float r1, float r2, flo
 
 }  // namespace
 
-bool load_particle_config(const std::string& file, ParticleConfig& out) {
-  const std::string why = parse(file, out);
+namespace {
+bool report(const std::string& file, const std::string& why) {
   if (why.empty()) return true;
   log("particle file \"%s\": %s; the effect stays empty", file.c_str(), why.c_str());
   return false;
+}
+}  // namespace
+
+bool load_particle_config(const std::string& file, ParticleConfig& out) { return report(file, parse(file, out)); }
+
+bool parse_particle_config(std::string_view text, const std::string& file, ParticleConfig& out) {
+  return report(file, parse_text(text, file, out));
 }
 
 // --- ParticleSystem ------------------------------------------------------------
@@ -307,10 +353,15 @@ void ParticleSystem::advance(float dt) {
     const double rate = static_cast<double>(config_.max_particles) / static_cast<double>(config_.lifespan);
     emit_counter_ += emit_time * rate;
     const auto max = static_cast<size_t>(config_.max_particles);
-    while (emit_counter_ >= 1) {
-      emit_counter_ -= 1;
-      // A full pool drops the emission rather than saving it for a burst later.
-      if (particles_.size() < max) emit_one();
+    if (emit_counter_ >= 1) {
+      // Whole particles due; the fraction carries on. A full pool drops the
+      // rest rather than saving it for a burst later, so a frame never emits
+      // more than the pool holds.
+      const double due = std::floor(emit_counter_);
+      emit_counter_ -= due;
+      const size_t room = max - std::min(max, particles_.size());
+      const size_t count = due < static_cast<double>(room) ? static_cast<size_t>(due) : room;
+      for (size_t i = 0; i < count; ++i) emit_one();
     }
   }
 

@@ -4,6 +4,7 @@
 // once it has finished; a finished effect costs nothing per frame.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -33,9 +34,21 @@ struct ParticleConfig {
   std::string texture;
 };
 
+/// What a definition may ask for; a value outside is logged with its file and
+/// field and kept at the nearest bound. With the count and the lifespan
+/// bounded, so is the emission rate (count / lifespan per second).
+struct ParticleLimits {
+  static constexpr int max_particles = 10000;
+  static constexpr double min_lifespan = 0.01;  // seconds
+  static constexpr double max_seconds = 3600;   // lifespan, its variance and duration
+};
+
 /// Parses a definition file; false (and a log line naming the file) when it is
 /// missing or damaged.
 bool load_particle_config(const std::string& file, ParticleConfig& out);
+/// Parses a definition from its text, as load_particle_config does for a
+/// file (`file` names it in log lines).
+bool parse_particle_config(std::string_view text, const std::string& file, ParticleConfig& out);
 
 struct Particle {
   Vec2 pos;        // relative to the emitter's origin at emission, in the parent's space

@@ -235,7 +235,6 @@ const std::string word_speed = "<plist><dict><key>maxParticles</key><integer>5</
                                "<key>speed</key><real>fast</real>" + minimal_tail;
 const std::string inf_angle = "<plist><dict><key>maxParticles</key><integer>5</integer>"
                               "<key>angle</key><real>inf</real>" + minimal_tail;
-const std::string huge_count = "<plist><dict><key>maxParticles</key><real>1e12</real>" + minimal_tail;
 const std::string zero_count = "<plist><dict><key>maxParticles</key><integer>0</integer>" + minimal_tail;
 const std::string negative_count = "<plist><dict><key>maxParticles</key><integer>-5</integer>" + minimal_tail;
 const std::string no_count = "<plist><dict>" + minimal_tail;
@@ -257,12 +256,96 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"real_texture", real_texture.c_str(), "textureFileName is <real>, not a <string>"},
                       BadFile{"word_speed", word_speed.c_str(), "speed holds \"fast\", not a number"},
                       BadFile{"inf_angle", inf_angle.c_str(), "angle holds \"inf\", not a number"},
-                      BadFile{"huge_count", huge_count.c_str(), "maxParticles is out of range"},
                       BadFile{"zero_count", zero_count.c_str(), "maxParticles is 0; it must be above 0"},
                       BadFile{"negative_count", negative_count.c_str(), "maxParticles is -5; it must be above 0"},
                       BadFile{"no_count", no_count.c_str(), "maxParticles is 0; it must be above 0"},
                       BadFile{"zero_life", zero_life.c_str(), "particleLifespan is 0; it must be above 0"},
                       BadFile{"negative_life", negative_life.c_str(), "particleLifespan is -2; it must be above 0"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+// A value that sizes the effect's work or memory, out of range: logged with the
+// file and the field, kept at the bound, and the effect plays within it.
+struct OutOfRange {
+  const char* name;
+  Entries entries;
+  std::function<double(const ParticleConfig&)> read;
+  double kept;
+  std::vector<std::string> logged;  // each after "particle file "NAME.plist": "
+};
+
+void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.name; }
+
+class OutOfRangeParticleFile : public Particles, public ::testing::WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeParticleFile, IsBoundedLoggedAndPlaysWithinTheBound) {
+  const OutOfRange& c = GetParam();
+  const std::string file = std::string(c.name) + ".plist";
+  write(file, plist(c.entries));
+  std::vector<std::string> lines;
+  eng::set_log_sink([&](std::string_view line) { lines.emplace_back(line); });
+  ParticleConfig config;
+  ASSERT_TRUE(eng::load_particle_config(file, config));
+  EXPECT_DOUBLE_EQ(c.read(config), c.kept);
+  std::vector<std::string> expected;
+  for (const auto& line : c.logged) expected.push_back("particle file \"" + file + "\": " + line);
+  EXPECT_EQ(lines, expected);
+
+  // Before the bounds, a tiny lifespan spun the emission loop for ever and a
+  // huge count allocated until memory ran out.
+  auto* effect = scene()->add_child(ParticleSystem::create(file));
+  for (int i = 0; i < 30; ++i) {
+    driver.step();
+    ASSERT_LE(effect->particles().size(), static_cast<size_t>(effect->config().max_particles));
+  }
+  lines.clear();
+  effect->advance(1e6f);  // one absurd frame: at most a pool's worth of work
+  EXPECT_LE(effect->particles().size(), static_cast<size_t>(eng::ParticleLimits::max_particles));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, OutOfRangeParticleFile,
+    ::testing::Values(
+        OutOfRange{"huge_count",
+                   {{"maxParticles", integer(2000000000)}, {"particleLifespan", real(1)}},
+                   [](auto& c) { return c.max_particles; },
+                   10000,
+                   {"maxParticles 2e+09 is out of range (1 to 10000); 10000 is used"}},
+        OutOfRange{"count_beyond_int",
+                   {{"maxParticles", "<real>1e12</real>"}, {"particleLifespan", real(1)}},
+                   [](auto& c) { return c.max_particles; },
+                   10000,
+                   {"maxParticles 1e+12 is out of range (1 to 10000); 10000 is used"}},
+        OutOfRange{"tiny_life",
+                   {{"maxParticles", integer(50)}, {"particleLifespan", "<real>1e-30</real>"}},
+                   [](auto& c) { return c.lifespan; },
+                   static_cast<double>(static_cast<float>(0.01)),
+                   {"particleLifespan 1e-30 is out of range (0.01 to 3600); 0.01 is used"}},
+        OutOfRange{"long_life",
+                   {{"maxParticles", integer(50)}, {"particleLifespan", "<real>1e9</real>"}},
+                   [](auto& c) { return c.lifespan; },
+                   3600,
+                   {"particleLifespan 1e+09 is out of range (0.01 to 3600); 3600 is used"}},
+        OutOfRange{"wide_life_variance",
+                   {{"maxParticles", integer(50)}, {"particleLifespanVariance", "<real>-1e9</real>"}},
+                   [](auto& c) { return c.lifespan_var; },
+                   -3600,
+                   {"particleLifespanVariance -1e+09 is out of range (-3600 to 3600); -3600 is used"}},
+        OutOfRange{"endless_duration",
+                   {{"maxParticles", integer(50)}, {"duration", "<real>1e12</real>"}},
+                   [](auto& c) { return c.duration; },
+                   3600,
+                   {"duration 1e+12 is out of range (0 to 3600); 3600 is used"}},
+        OutOfRange{"negative_duration",
+                   {{"maxParticles", integer(50)}, {"duration", real(-5)}},
+                   [](auto& c) { return c.duration; },
+                   0,
+                   {"duration -5 is out of range (0 to 3600); 0 is used"}},
+        OutOfRange{"fastest_rate",
+                   {{"maxParticles", integer(20000)}, {"particleLifespan", real(0.001)}},
+                   [](auto& c) { return static_cast<double>(c.max_particles) / static_cast<double>(c.lifespan); },
+                   10000 / static_cast<double>(static_cast<float>(0.01)),
+                   {"maxParticles 20000 is out of range (1 to 10000); 10000 is used",
+                    "particleLifespan 0.001 is out of range (0.01 to 3600); 0.01 is used"}}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(Particles, TakesItsTextureFromTheCache) {
