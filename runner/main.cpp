@@ -1,12 +1,15 @@
 // detective-headless: plays the real game on the headless backend from a
 // script and prints what it does. See runner/README.md.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
 
 #include "engine/core/assets.h"
@@ -38,6 +41,39 @@ bool parse_size(const std::string& text, eng::Size& size) {
   if (width == 0 || height == 0 || width > 16384 || height > 16384) return false;
   size = {static_cast<float>(width), static_cast<float>(height)};
   return true;
+}
+
+/// The whole script from `path` ("-": standard input); false with a one-line
+/// reason in `error` when it cannot be read (a folder, a missing file, ...).
+bool read_script(const std::string& path, std::string& text, std::string& error) {
+  const bool from_stdin = path == "-";
+  const int fd = from_stdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+  const std::string name = from_stdin ? "standard input" : path;
+  if (fd < 0) {
+    error = name + ": " + std::strerror(errno);
+    return false;
+  }
+  struct stat st {};
+  bool ok = true;
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    error = name + ": is a folder, not a script";
+    ok = false;
+  }
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = name + ": " + std::strerror(errno);
+      ok = false;
+    } else if (n == 0) {
+      break;
+    } else {
+      text.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  if (!from_stdin) ::close(fd);
+  return ok;
 }
 
 std::string default_assets() {
@@ -93,14 +129,8 @@ int main(int argc, char** argv) {
     return fail("--assets " + assets + ": not a folder", 2);
   }
 
-  std::string text;
-  if (script_path == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-  } else {
-    std::ifstream in(script_path, std::ios::binary);
-    if (!in) return fail(script_path + ": " + std::strerror(errno), 2);
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  std::string text, error;
+  if (!read_script(script_path, text, error)) return fail(error, 2);
   // Understood as a whole before anything runs, so a bad line changes no store.
   const runner::Script script = runner::parse_script(text);
   if (!script.error.empty())
@@ -110,7 +140,12 @@ int main(int argc, char** argv) {
   eng::set_asset_root(assets);
   eng::SettingsStore::shared().open(store);
   game.start();
-  runner::run_script(game, script);
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  // A closed pipe must fail the write (and be reported), not end the run unseen.
+  ::signal(SIGPIPE, SIG_IGN);
+  errno = 0;
+  if (!runner::run_script(game, script)) {
+    const int err = errno;
+    return fail(std::string("cannot write the trace to standard output") + (err ? ": " + std::string(std::strerror(err)) : ""), 3);
+  }
+  return 0;
 }

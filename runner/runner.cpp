@@ -1,5 +1,7 @@
 #include "runner/runner.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 
 #include "app/native_entry.h"
@@ -32,6 +34,8 @@ eng::Vec2 Runner::window_point(float x, float y) const {
 }
 
 void Runner::wait(double seconds) {
+  // The script refuses longer waits; this keeps the conversion defined whatever the caller.
+  seconds = std::clamp(std::isfinite(seconds) ? seconds : 0.0, 0.0, max_wait);
   const auto frames = static_cast<long>(seconds / eng::HeadlessDriver::frame + 0.5);
   for (long i = 0; i < frames && !ended(); ++i) driver_.step();
 }
@@ -90,11 +94,18 @@ void Runner::dump() {
   for (const eng::Node* child : scene->children_in_draw_order()) Visit{*this}(*child, 1);
 }
 
-void run_script(Runner& runner, const Script& script) {
+bool run_script(Runner& runner, const Script& script) {
   for (const Command& c : script.commands) {
     if (runner.ended()) break;
     runner.run(c);
+    if (!runner.flush_trace()) return false;
   }
+  return runner.flush_trace();
+}
+
+bool Runner::flush_trace() {
+  trace_.flush();
+  return static_cast<bool>(trace_);
 }
 
 }  // namespace runner

@@ -22,6 +22,8 @@ class Runner {
   void run(const Command& command);
   /// True once the game has quit.
   bool ended() const;
+  /// Writes out what the trace holds; false once a write failed.
+  bool flush_trace();
 
  private:
   eng::Vec2 window_point(float design_x, float design_y) const;
@@ -35,8 +37,9 @@ class Runner {
   eng::HeadlessDriver driver_{backend_};
 };
 
-/// Runs `script`'s commands until its end or until the game quits.
-void run_script(Runner& runner, const Script& script);
+/// Runs `script`'s commands until its end or until the game quits; false
+/// (and stopped) as soon as the trace could not be written.
+bool run_script(Runner& runner, const Script& script);
 
 /// One line of a dump, without time and indentation: what the node shows, its
 /// position, scale, rotation, opacity, visibility, z-order and bounding box,

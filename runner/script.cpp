@@ -59,7 +59,8 @@ std::optional<Command> parse_line(std::string_view line, std::string& error) {
   const size_t args = words.size() - 1;
   switch (c.op) {
     case Op::wait:
-      if (args != 1 || !number(words[1], c.seconds) || c.seconds < 0) error = "wait takes one number of seconds, 0 or more";
+      if (args != 1 || !number(words[1], c.seconds) || !(c.seconds >= 0 && c.seconds <= max_wait))
+        error = "wait takes one number of seconds, from 0 to " + std::to_string(static_cast<int>(max_wait));
       break;
     case Op::down:
     case Op::move:

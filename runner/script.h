@@ -2,7 +2,7 @@
 // The headless runner's script: one command per line, X Y in design
 // coordinates (1024 x 768, origin bottom left).
 //
-//   wait S            advance S seconds of virtual time in 1/60 s frames
+//   wait S            advance S seconds (0 to max_wait) of virtual time in 1/60 s frames
 //   down X Y [ID]     a touch begins (ID: the touch identifier, default 0)
 //   move X Y [ID]     a touch moves
 //   up X Y [ID]       a touch ends
@@ -22,6 +22,9 @@
 namespace runner {
 
 enum class Op { wait, down, move, up, tap, back, background, foreground, surface, dump };
+
+/// The longest `wait` a script may ask for, in seconds (an hour of game time).
+constexpr double max_wait = 3600;
 
 struct Command {
   Op op;

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -238,6 +240,42 @@ TEST_F(HeadlessRunner, BackgroundStopsTheClockAndSurfaceRestoresWithoutRestartin
   EXPECT_EQ(dump->substr(0, 8), "[1.500] ");
 }
 
+TEST_F(HeadlessRunner, AScriptPathItCannotReadIsRefusedInOneLine) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string message;
+  };
+  fs::create_directories(dir / "folder");
+  const Case cases[] = {
+      {"folder", (dir / "folder").string(), (dir / "folder").string() + ": is a folder, not a script"},
+      {"missing", (dir / "none.txt").string(), (dir / "none.txt").string() + ": No such file or directory"},
+  };
+  for (const Case& c : cases) {
+    const fs::path err = dir / "err.txt";
+    const std::string command = std::string("'") + DETECTIVE_HEADLESS + "' " + store_arg() + " '" + c.path +
+                                "' > /dev/null 2> '" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << c.name << ": ended by a signal";
+    EXPECT_EQ(WEXITSTATUS(status), 2) << c.name;
+    EXPECT_EQ(read_file(err), "detective-headless: " + c.message + "\n") << c.name;
+    EXPECT_FALSE(fs::exists(store)) << c.name;
+  }
+}
+
+TEST_F(HeadlessRunner, AFailedWriteToStandardOutputEndsTheRunWithAMessage) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  const fs::path script = dir / "script.txt", err = dir / "err.txt";
+  std::ofstream(script) << "wait 1\ndump\nwait 100\n";
+  const std::string command = std::string("'") + DETECTIVE_HEADLESS + "' " + store_arg() + " '" + script.string() +
+                              "' > /dev/full 2> '" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(read_file(err), "detective-headless: cannot write the trace to standard output: " +
+                                std::string(std::strerror(ENOSPC)) + "\n");
+}
+
 // Scripts and options the runner refuses before it runs anything.
 struct Refusal {
   const char* name;
@@ -267,6 +305,12 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"wait_without_seconds", nullptr, "wait\n", 1, "line 1: wait takes one number"},
         Refusal{"wait_negative", nullptr, "wait -1\n", 1, "line 1: wait takes one number"},
         Refusal{"wait_not_a_number", nullptr, "wait 1s\n", 1, "line 1: wait takes one number"},
+        // Beyond a double's range of frame counts (undefined in the conversion), or days of frames.
+        Refusal{"wait_1e300", nullptr, "wait 1e300\n", 1, "line 1: wait takes one number of seconds, from 0 to 3600"},
+        Refusal{"wait_1e9", nullptr, "dump\nwait 1e9\n", 1, "line 2: wait takes one number of seconds, from 0 to 3600"},
+        Refusal{"wait_just_over_an_hour", nullptr, "wait 3600.5\n", 1, "line 1: wait takes one number"},
+        Refusal{"wait_infinite", nullptr, "wait inf\n", 1, "line 1: wait takes one number"},
+        Refusal{"wait_nan", nullptr, "wait nan\n", 1, "line 1: wait takes one number"},
         Refusal{"tap_one_coordinate", nullptr, "tap 1\n", 1, "line 1: tap takes X Y"},
         Refusal{"tap_too_many", nullptr, "tap 1 2 3 4\n", 1, "line 1: tap takes X Y"},
         Refusal{"id_not_an_integer", nullptr, "dump\ndown 1 2 x\n", 1, "line 2: down takes X Y"},
