@@ -12,3 +12,5 @@ for preset in debug asan clang; do
   echo "=== $preset tests ==="
   ctest --preset "$preset" -j "$jobs"
 done
+echo "=== test names ==="
+scripts/check-test-names.sh build/debug

@@ -1,3 +1,4 @@
+#include "param_names.h"
 #include "engine/sdl/draw_geometry.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,8 @@ TEST_P(RadialSweep, OutlineRunsClockwiseAlongTheEdgeToTheSweepAngle) {
   EXPECT_NEAR(previous, pct / 100.0 * 2 * std::numbers::pi, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Percentages, RadialSweep, testing::Values(1.f, 12.5f, 30.f, 50.f, 62.f, 87.5f, 99.f, 100.f));
+INSTANTIATE_TEST_SUITE_P(Percentages, RadialSweep, testing::Values(1.f, 12.5f, 30.f, 50.f, 62.f, 87.5f, 99.f, 100.f),
+                         test_names::Number{"percent"});
 
 TEST(Radial, MidpointOnAnEdgeStillSweeps) {
   const auto fan = radial_fan({64, 64}, {0.5f, 1}, 50);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "param_names.h"
 #include "engine/core/action.h"
 #include "engine/core/sprite.h"
 #include "engine_fixture.h"
@@ -42,7 +43,8 @@ TEST_P(FrameTimes, DelayThenMoveArrivesAtTwoSecondsWhateverTheFrameTimes) {
   EXPECT_EQ(n->running_actions(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dt, FrameTimes, ::testing::Values(1.0 / 60, 1.0 / 30, 0.07, 0.25, 0.9, 2.0));
+INSTANTIATE_TEST_SUITE_P(Dt, FrameTimes, ::testing::Values(1.0 / 60, 1.0 / 30, 0.07, 0.25, 0.9, 2.0),
+                         test_names::Number{"dt"});
 
 TEST_F(ActionTest, LeftoverTimeFlowsIntoTheNextStepWithinOneFrame) {
   Node* n = run_node();

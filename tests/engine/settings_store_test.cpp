@@ -246,10 +246,17 @@ TEST_F(StoreTest, KeyWithNulIsRefusedAndTheFileStaysSound) {
   EXPECT_TRUE(logs_.empty()) << all_logs();
 }
 
-class OddKeyTest : public StoreTest, public ::testing::WithParamInterface<std::string> {};
+struct OddKey {
+  const char* name;
+  std::string key;
+};
+
+void PrintTo(const OddKey& c, std::ostream* os) { *os << c.name; }
+
+class OddKeyTest : public StoreTest, public ::testing::WithParamInterface<OddKey> {};
 
 TEST_P(OddKeyTest, KeyRoundTripsAsAnAttributeValue) {
-  const std::string key = GetParam();
+  const std::string key = GetParam().key;
   {
     eng::SettingsStore store;
     store.open(file_);
@@ -274,12 +281,18 @@ TEST_P(OddKeyTest, KeyRoundTripsAsAnAttributeValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, OddKeyTest,
-                         ::testing::Values("with spaces", "a/b/../c", "quote\" and 'apostrophe'",
-                                           "<tag attr=\"x\">&amp;</tag>", "]]>", "", " padded ",
-                                           "tab\tnew\nline\rreturn", "control\x01\x1f",
-                                           "\xc3\xbcnic\xc3\xb6"
-                                           "de \xe2\x9c\x93",
-                                           std::string(2000, 'k')));
+                         ::testing::Values(OddKey{"Spaces", "with spaces"}, OddKey{"Slashes", "a/b/../c"},
+                                           OddKey{"Quotes", "quote\" and 'apostrophe'"},
+                                           OddKey{"Markup", "<tag attr=\"x\">&amp;</tag>"},
+                                           OddKey{"CdataEnd", "]]>"}, OddKey{"Empty", ""},
+                                           OddKey{"Padded", " padded "},
+                                           OddKey{"LineBreaks", "tab\tnew\nline\rreturn"},
+                                           OddKey{"ControlCharacters", "control\x01\x1f"},
+                                           OddKey{"Unicode",
+                                                  "\xc3\xbcnic\xc3\xb6"
+                                                  "de \xe2\x9c\x93"},
+                                           OddKey{"Long", std::string(2000, 'k')}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // --- Observer ------------------------------------------------------------------
 
