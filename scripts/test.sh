@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the debug build, the
-# AddressSanitizer + UndefinedBehaviorSanitizer build, and a clang++ build.
+# AddressSanitizer + UndefinedBehaviorSanitizer build, and a clang++ build;
+# then a minute of the monkey on the ASan build and a short run of each fuzz
+# target (README.md says how to run both longer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -14,3 +16,8 @@ for preset in debug asan clang; do
 done
 echo "=== test names ==="
 scripts/check-test-names.sh build/debug
+echo "=== monkey (ASan build) ==="
+rm -rf build/asan/monkey-runs
+build/asan/tests/monkey/detective-monkey --seconds "${DETECTIVE_MONKEY_SECONDS:-60}" --out build/asan/monkey-runs
+echo "=== fuzz ==="
+scripts/fuzz.sh "${DETECTIVE_FUZZ_SECONDS:-25}"
