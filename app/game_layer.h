@@ -12,11 +12,17 @@ class GameLayer : public eng::Layer {
  public:
   static constexpr float design_width = 1024;
   static constexpr float design_height = 768;
-  /// Nodes leave the screen by moving here: window points, not scaled.
+  /// Nodes leave the screen by moving here, in design points: (2000, 2000) in
+  /// window points at 1024 x 768.
   static constexpr eng::Vec2 park_position{2000, 2000};
   /// The park position for this window: what parking code and actions that
-  /// move a node away use.
-  eng::Vec2 park_point() const { return park_position; }
+  /// move a node away use. Carried by the window's scale, as the parked nodes
+  /// are, so that none reaches into the window or under a touch at any size.
+  eng::Vec2 park_point() const { return off_screen(park_position); }
+  /// A point beyond the design screen (in design points) carried into this
+  /// window by its scale: a node there, scaled by (scale_x, scale_y), is as far
+  /// off screen as at 1024 x 768.
+  eng::Vec2 off_screen(eng::Vec2 design_point) const { return {design_point.x * scale_x, design_point.y * scale_y}; }
 
   /// Reads the window size and the design scale factors.
   void read_window();

@@ -27,12 +27,12 @@ void AssemblyScene::stage_touches_ended() {
 
 void AssemblyScene::suspect() {
   solved_started();
-  for (int i = 1; i <= drag.count(); ++i) drag.outline[static_cast<size_t>(i)]->set_position(far_away);
+  for (int i = 1; i <= drag.count(); ++i) drag.outline[static_cast<size_t>(i)]->set_position(far_away_point());
   if (assembly_content_.solved_parks_count_labels) {
     park(count_label);
     park(total_label);
   }
-  puzzle_bg->set_position(far_away);
+  puzzle_bg->set_position(far_away_point());
   show_result(solved_panel, assembly_content_.solved_spots);
   progress::store_key(assembly_content_.case_no, assembly_content_.scene_no);
 }

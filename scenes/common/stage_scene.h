@@ -40,8 +40,11 @@ class StageScene : public HiddenObjectScene {
   /// solve button.
   virtual void settouch_true();
 
-  /// Where a finished stage sends its nodes: window points, off every screen.
+  /// Where a finished stage sends its nodes, in design points: (20000, 2000)
+  /// in window points at 1024 x 768.
   static constexpr eng::Vec2 far_away{20000, 2000};
+  /// far_away in this window, carried by its scale (see GameLayer::off_screen).
+  eng::Vec2 far_away_point() const { return off_screen(far_away); }
 
   /// 0 at build; the gated solve button sets 1 (a scan then moves on to 2).
   int puzzle_state = 0;

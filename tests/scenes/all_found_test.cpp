@@ -72,7 +72,7 @@ TEST_P(AllFoundTest, CheckRunsAtTheDelayAfterTheFirstOfTwoTouchEnds) {
   EXPECT_NEAR(now(), first + content().all_found_delay, 2.0 / 60);
   // It acted while the last object was still on its way to the panel.
   const eng::Node* last = l.half_body ? l.full_body : l.obj_sprite[10];
-  EXPECT_NE(last->position(), GameLayer::park_position);
+  EXPECT_NE(last->position(), l.park_point());
   EXPECT_EQ(l.solved_panel->position(), design_point(window(), content().solved_spots.panel));
 }
 

@@ -116,8 +116,8 @@ TEST_P(BuildTest, SpotsAndScalesFollowTheWindow) {
   expect_scaled(l.time_label, "time label");
   EXPECT_EQ(l.count_label->position(), design_point(w, {530, 80}));
   EXPECT_EQ(l.total_label->position(), design_point(w, {560, 80}));
-  // Parked nodes stand at (2000,2000) window points; waiting ones at a design spot.
-  EXPECT_EQ(l.dim_backdrop->position(), eng::Vec2(2000, 2000));
+  // Parked nodes stand at the park position carried by the scale; waiting ones at a design spot.
+  EXPECT_EQ(l.dim_backdrop->position(), l.park_point());
   expect_scaled(l.dim_backdrop, "dim backdrop");
   for (const eng::Sprite* s : {l.solved_panel, l.failed_panel, l.level_button, l.share_button}) {
     EXPECT_EQ(s->position(), eng::Vec2(2500 * w.width / 1024, 384 * w.height / 768)) << s->describe();

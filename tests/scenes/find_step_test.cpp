@@ -47,7 +47,7 @@ TEST_P(FindStepTest, StandardFlyOffSwellsFliesToItsPanelPictureAndLeaves) {
   EXPECT_NEAR(s->position().y, near_panel.y, 0.5);
   EXPECT_TRUE(s->visible());
   advance(2.0 / 60);  // hidden at the panel, on its way to the park position
-  const eng::Vec2 leaving = lerp(panel, GameLayer::park_position, (1.0 / 60) / 0.5);
+  const eng::Vec2 leaving = lerp(panel, l.park_point(), (1.0 / 60) / 0.5);
   EXPECT_NEAR(s->position().x, leaving.x, 0.5);
   EXPECT_NEAR(s->position().y, leaving.y, 0.5);
   EXPECT_FALSE(s->visible());
@@ -65,7 +65,7 @@ TEST_P(FindStepTest, StandardFlyOffSwellsFliesToItsPanelPictureAndLeaves) {
   advance(0.05);
   EXPECT_EQ(l.count_label->text(), "1");
   advance(0.4);  // past 1.4 s: parked
-  EXPECT_EQ(s->position(), eng::Vec2(2000, 2000));
+  EXPECT_EQ(s->position(), l.park_point());
 }
 
 TEST_P(FindStepTest, OneTouchInTwoBoxesFindsBothAndCountsOne) {
@@ -111,7 +111,7 @@ TEST_P(FindStepTest, FoundObjectOnItsWayOutIsFoundAgain) {
   advance(1.1);  // lock released; hidden and moving from the panel to the park position
   ASSERT_EQ(l.find_lock, 0);
   ASSERT_FALSE(s->visible());
-  ASSERT_NE(s->position(), eng::Vec2(2000, 2000));
+  ASSERT_NE(s->position(), l.park_point());
   const eng::ParticleSystem* first_sparkle = l.find_sparkle;
   tap(point_only_in(i));
   EXPECT_EQ(backend.count("sound Change_Sound.mp3"), 2u);

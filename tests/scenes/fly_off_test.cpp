@@ -70,7 +70,7 @@ TEST_P(FlyOffVariants, ReachesThePanelAndTheParkPositionOnTime) {
   EXPECT_FALSE(s->visible());
   EXPECT_NEAR(s->scale_x(), v.fly_off.shrink ? 0.3f : 1.0f, 1e-4);
   to(hidden_at + 0.5 + 0.01);
-  EXPECT_EQ(s->position(), GameLayer::park_position);
+  EXPECT_EQ(s->position(), layer().park_point());
 }
 
 TEST_P(FlyOffVariants, HighlightPopsToItsPeakAndBackToNothing) {

@@ -25,8 +25,8 @@ TEST_P(Level1Test, IntroHoldsTheCountdownUntilTheInfoBackdropIsTouched) {
   const double touched_at = now();
   tap_object(1);  // inside the backdrop's box: the same touch goes on to the objects
   EXPECT_EQ(l.obj_found[1], 1);
-  EXPECT_EQ(l.info_panel->position(), GameLayer::park_position);
-  EXPECT_EQ(l.info_backdrop->position(), GameLayer::park_position);
+  EXPECT_EQ(l.info_panel->position(), l.park_point());
+  EXPECT_EQ(l.info_backdrop->position(), l.park_point());
   EXPECT_EQ(l.intro_on, 0);
   advance(touched_at + 1.01 - now());
   EXPECT_EQ(l.time_label->text(), "02:59");
@@ -101,7 +101,7 @@ TEST_P(Level1Test, HiddenFullBodyIsObjectTenAndSwapsWithTheHalf) {
   EXPECT_NEAR(l.full_body->scale_x(), 0.3f, 1e-4);
   EXPECT_EQ(l.panel_pic[10]->opacity(), 100);
   advance(0.6);
-  EXPECT_EQ(l.full_body->position(), GameLayer::park_position);
+  EXPECT_EQ(l.full_body->position(), l.park_point());
   EXPECT_EQ(l.half_body->position(), spot);  // stays, hidden
   EXPECT_FALSE(l.half_body->visible());
 }
@@ -117,7 +117,7 @@ TEST_P(Level1Test, StageNodesAreBuiltParkedAndAnimationsRun) {
   level_1& l = scene();
   for (const eng::Sprite* s : {l.blur_backdrop, l.continue_panel, l.continue_button, l.close_button, l.solve_panel,
                                l.solve_button})
-    EXPECT_EQ(s->position(), GameLayer::park_position) << s->describe();
+    EXPECT_EQ(s->position(), l.park_point()) << s->describe();
   EXPECT_EQ(l.close_button->z_order(), 10);
   // The steam is the objects layer's last child: ten frames of 0.2 s.
   const auto* steam = dynamic_cast<const eng::Sprite*>(l.obj_layer->children().back().get());

@@ -72,7 +72,7 @@ TEST_P(NavigationTest, CompletedSceneOpensSlotTwoNowAndAfterARestart) {
   set_window(window());
   run(case_level_screen(content().case_no));
   driver.step();
-  EXPECT_EQ(selection().slot_lock[1]->position(), GameLayer::park_position);
+  EXPECT_EQ(selection().slot_lock[1]->position(), selection().park_point());
   touch_slot2();
   EXPECT_EQ(selection().slot_selected[1], 1);
 }

@@ -21,13 +21,13 @@ TEST_P(OpeningTest, AllFoundCoversThePictureWithTheContinuePanelAndStopsTheCount
   EXPECT_EQ(s.puzzle_bg->position(), design_point(w, {512, 384}));
   EXPECT_EQ(s.continue_panel->position(), design_point(w, {512, 384}));
   EXPECT_EQ(s.continue_button->position(), design_point(w, {512, 150}));
-  EXPECT_EQ(s.solve_button->position(), GameLayer::park_position);
+  EXPECT_EQ(s.solve_button->position(), s.park_point());
   EXPECT_FALSE(s.is_scheduled("tick"));
-  EXPECT_EQ(s.hint_button->position(), GameLayer::park_position);
-  EXPECT_EQ(s.time_label->position(), GameLayer::park_position);
+  EXPECT_EQ(s.hint_button->position(), s.park_point());
+  EXPECT_EQ(s.time_label->position(), s.park_point());
   const bool labels_parked = content().opening.parks_count_labels;
-  EXPECT_EQ(s.count_label->position() == GameLayer::park_position, labels_parked);
-  EXPECT_EQ(s.total_label->position() == GameLayer::park_position, labels_parked);
+  EXPECT_EQ(s.count_label->position() == s.park_point(), labels_parked);
+  EXPECT_EQ(s.total_label->position() == s.park_point(), labels_parked);
   // Nothing is stored or unlocked before the stage ends, however long it takes.
   advance(200);
   EXPECT_TRUE(backend.texts("store ").empty());
@@ -44,13 +44,13 @@ TEST_P(OpeningTest, ContinueOpensTheSolvePromptAndSolveLaysOutTheStageWithTouchO
   EXPECT_EQ(backend.texts("sound "), std::vector<std::string>{"sound click.mp3"});
   EXPECT_EQ(s.solve_panel->position(), design_point(w, {512, 384}));
   EXPECT_EQ(s.solve_button->position(), design_point(w, {512, 320}));
-  EXPECT_EQ(s.continue_button->position(), GameLayer::park_position);
-  EXPECT_EQ(s.continue_panel->position(), GameLayer::park_position);
+  EXPECT_EQ(s.continue_button->position(), s.park_point());
+  EXPECT_EQ(s.continue_panel->position(), s.park_point());
 
   tap(at({512, 320}));
   EXPECT_EQ(backend.count("sound click.mp3"), 2u);
   EXPECT_FALSE(s.touch_enabled());
-  EXPECT_EQ(s.solve_button->position(), GameLayer::park_position);
+  EXPECT_EQ(s.solve_button->position(), s.park_point());
   EXPECT_EQ(s.puzzle_bg->position(), design_point(w, {512, 384})) << "the stage keeps the puzzle background";
   const PieceDrag& d = scene().drag;
   for (int i = 1; i <= d.count(); ++i) {
@@ -99,7 +99,7 @@ TEST_P(OpeningTest, TimeOutBeforeThePendingCheckShowsTheFailedPanelThenTheOpenin
   tap_object(10);
   ASSERT_TRUE(driver.advance_until([&] { return backend.has("log game over"); }, 4));
   EXPECT_EQ(s.failed_panel->position(), design_point(window(), {512, 390}));
-  EXPECT_EQ(s.continue_button->position(), GameLayer::park_position);
+  EXPECT_EQ(s.continue_button->position(), s.park_point());
   ASSERT_TRUE(driver.advance_until([&] { return s.obj_found[1] == 2; }, 5));
   EXPECT_EQ(s.continue_button->position(), at({512, 150}));
   const auto order = s.children_in_draw_order();

@@ -13,7 +13,7 @@ class PanelTest : public StartedSceneTest {
     EXPECT_EQ(l.panel_page2, up ? 1 : 0);
     for (int i = 1; i <= 5; ++i) {
       const eng::Vec2 page1 = design_point(window(), HiddenObjectScene::page1_spots[static_cast<size_t>(i - 1)]);
-      EXPECT_EQ(l.panel_pic[static_cast<size_t>(i)]->position(), up ? GameLayer::park_position : page1) << i;
+      EXPECT_EQ(l.panel_pic[static_cast<size_t>(i)]->position(), up ? l.park_point() : page1) << i;
     }
     for (int i = 6; i <= 10; ++i) {
       const Spot spot = up ? content().page2_spots[static_cast<size_t>(i - 6)] : Spot{1500, 40};
@@ -72,7 +72,7 @@ TEST_P(PanelTest, PageTwoObjectsAreTestedAndPageOneStillIs) {
   // Parked objects 1..5 are still tested, but only a touch at the park position reaches them.
   advance(0.5);  // the fifth one has arrived there too
   backend.clear_events();
-  tap(GameLayer::park_position);
+  tap(l.park_point());
   EXPECT_EQ(backend.count("sound Change_Sound.mp3"), 5u);
   advance(1.05);
   for (int i = 6; i <= 10; ++i) find(i);

@@ -86,12 +86,12 @@ TEST_P(PieceDragTest, ADropOnItsOwnOutlinePlacesThePieceForGood) {
   EXPECT_EQ(d().piece_selected[1], 0);
   EXPECT_TRUE(outline(1)->visible());
   EXPECT_TRUE(loose(1)->visible());
-  EXPECT_EQ(loose(1)->position(), GameLayer::park_position);
+  EXPECT_EQ(loose(1)->position(), scene().park_point());
   EXPECT_TRUE(backend.texts("sound ").empty());
   // Where it lay, a touch finds nothing to pick.
   tap(outline_point(1));
   EXPECT_EQ(selected(), 0);
-  EXPECT_EQ(loose(1)->position(), GameLayer::park_position);
+  EXPECT_EQ(loose(1)->position(), scene().park_point());
   EXPECT_FALSE(scene().is_scheduled("suspect")) << "one piece of several";
 }
 
@@ -111,18 +111,18 @@ TEST_P(PieceDragTest, TheLastPieceUnlocksAtOnceAndTheSolvedStepStoresTheKeyItsDe
   if (case_no == 2) GTEST_SKIP() << "case 2 moves straight on; its own test follows it";
   EXPECT_EQ(backend.texts("store "), (std::vector<std::string>{"store set " + key + " 1", "store flush"}));
   for (int i = 1; i <= d().count(); ++i) {
-    EXPECT_EQ(outline(i)->position(), StageScene::far_away) << i;
-    EXPECT_EQ(loose(i)->position(), GameLayer::park_position) << i;
+    EXPECT_EQ(outline(i)->position(), s.far_away_point()) << i;
+    EXPECT_EQ(loose(i)->position(), s.park_point()) << i;
   }
-  EXPECT_EQ(s.puzzle_bg->position(), StageScene::far_away);
+  EXPECT_EQ(s.puzzle_bg->position(), s.far_away_point());
   const ResultSpots& spots = content().solved_spots;
   EXPECT_EQ(s.dim_backdrop->position(), at(spots.backdrop));
   EXPECT_EQ(s.solved_panel->position(), at(spots.panel));
   EXPECT_EQ(s.level_button->position(), at(spots.level_button));
   EXPECT_EQ(s.share_button->position(), at(spots.share_button));
   const bool labels_gone = content().opening.parks_count_labels || content().solved_parks_count_labels;
-  EXPECT_EQ(s.count_label->position() == GameLayer::park_position, labels_gone);
-  EXPECT_EQ(s.total_label->position() == GameLayer::park_position, labels_gone);
+  EXPECT_EQ(s.count_label->position() == s.park_point(), labels_gone);
+  EXPECT_EQ(s.total_label->position() == s.park_point(), labels_gone);
   // The solved step runs once: later touch ends ask for nothing.
   tap(empty_point());
   advance(content().solved_delay + 5);

@@ -39,10 +39,10 @@ TEST_P(VariantTest, CaseTwoTestsTheVisibleHalfBodyAndBothHalvesLeave) {
   ASSERT_EQ(l.obj_found[10], 1);
   advance(1.0);
   EXPECT_FALSE(l.half_body->visible());
-  EXPECT_EQ(l.half_body->position(), GameLayer::park_position);
+  EXPECT_EQ(l.half_body->position(), l.park_point());
   EXPECT_EQ(l.panel_pic[10]->opacity(), 100);
   advance(0.7);
-  EXPECT_EQ(l.full_body->position(), GameLayer::park_position);
+  EXPECT_EQ(l.full_body->position(), l.park_point());
 }
 
 TEST_P(VariantTest, CaseTwoSolvedPanelPutsTheShareButtonAt630ButTheTimeOutDoesNot) {

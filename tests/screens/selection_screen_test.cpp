@@ -267,11 +267,11 @@ TEST_P(EveryScreenTest, StoredInAnEarlierRunParksTheLockAndSelectsTheFrameAfterA
   ASSERT_NE(screen->slot_lock[1], nullptr);
   EXPECT_EQ(screen->slot_lock[1]->position(), spot(picture_start[1]));
   driver.step();
-  EXPECT_EQ(screen->slot_lock[1]->position(), GameLayer::park_position);
+  EXPECT_EQ(screen->slot_lock[1]->position(), screen->park_point());
   EXPECT_EQ(screen->slot_lock[2]->position().y, spot(picture_start[2]).y) << "slot 3 stays locked";
 
   settle();
-  EXPECT_EQ(screen->slot_lock[1]->position(), GameLayer::park_position) << "the slide does not bring it back";
+  EXPECT_EQ(screen->slot_lock[1]->position(), screen->park_point()) << "the slide does not bring it back";
   const eng::Vec2 p = spot(picture_target[1]);
   driver.down(p.x, p.y);
   EXPECT_EQ(selected(2), 0) << "the touch alone does not select it";

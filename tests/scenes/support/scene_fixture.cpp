@@ -32,6 +32,7 @@ void SceneFixture::TearDown() {
   std::error_code ec;
   std::filesystem::remove(store_path, ec);
   std::filesystem::remove(store_path + ".bak", ec);
+  std::filesystem::remove(store_path + ".lock", ec);
 }
 
 void SceneFixture::set_window(Window window) {
@@ -109,7 +110,7 @@ void SceneFixture::expect_search_controls_parked() const {
                                          l.count_label, l.total_label, l.panel_strip};
   for (int i = 1; i <= 5; ++i) controls.push_back(l.hint_pic[static_cast<size_t>(i)]);
   for (int i = 1; i <= 10; ++i) controls.push_back(l.panel_pic[static_cast<size_t>(i)]);
-  for (const eng::Node* n : controls) EXPECT_EQ(n->position(), GameLayer::park_position) << n->describe();
+  for (const eng::Node* n : controls) EXPECT_EQ(n->position(), l.park_point()) << n->describe();
 }
 
 void SceneFixture::find(int i) {

@@ -14,6 +14,7 @@ struct Window {
   float width;
   float height;
 };
+inline void PrintTo(const Window& w, std::ostream* os) { *os << w.width << "x" << w.height; }
 inline constexpr Window small_window{1024, 768};
 inline constexpr Window large_window{2048, 1536};
 
