@@ -122,7 +122,7 @@ TEST_P(StandardCompletionTest, APieceHeldWhenFinishRunsComesBackUnderTheFingerAn
   advance(1.1);
   ASSERT_EQ(lock_flag(), 2);
   EXPECT_EQ(s.piece_selected[2], 1);
-  EXPECT_EQ(s.code_piece[2]->position(), GameLayer::park_position);
+  EXPECT_EQ(s.code_piece[2]->position(), s.park_point());
   const eng::Vec2 p = at({512, 600});
   driver.move(p.x, p.y);
   driver.step();
@@ -193,14 +193,14 @@ TEST_P(Level3CompletionTest, EveryLaterTouchEndWritesTheSameProgressAgainAndFini
   EXPECT_NEAR(now(), done + 2.0, 1.5 / 60) << "the second request did not postpone finish";
   EXPECT_EQ(writes(), 2u) << "finish writes nothing";
   EXPECT_EQ(s.share_button->position(), at({630, 305}));
-  EXPECT_EQ(s.count_label->position(), GameLayer::park_position);
+  EXPECT_EQ(s.count_label->position(), s.park_point());
   // After finish a touch end writes again and finish runs again, changing nothing.
   tap(elsewhere());
   EXPECT_EQ(writes(), 3u);
   EXPECT_TRUE(s.is_scheduled("finish"));
   advance(2.1);
   EXPECT_EQ(s.solved_panel->position(), at({512, 390}));
-  EXPECT_EQ(s.code_piece[1]->position(), GameLayer::park_position);
+  EXPECT_EQ(s.code_piece[1]->position(), s.park_point());
 }
 
 TEST_P(Level3CompletionTest, TheBackKeyBeforeTheResultKeepsTheProgress) {

@@ -18,8 +18,8 @@ TEST_P(BarcodeTest, TheScanEndsInTheBarcodeWithItsPiecesHomeAndItsSlotsInvisible
   press_continue();
   press_solve();
   advance(EvidenceScan::sweep_end - 0.65);
-  EXPECT_EQ(s.barcode_pic->position(), GameLayer::park_position);
-  for (int i = B::piece_a; i <= B::piece_d; ++i) EXPECT_EQ(s.code_piece[static_cast<size_t>(i)]->position(), GameLayer::park_position);
+  EXPECT_EQ(s.barcode_pic->position(), s.park_point());
+  for (int i = B::piece_a; i <= B::piece_d; ++i) EXPECT_EQ(s.code_piece[static_cast<size_t>(i)]->position(), s.park_point());
   for (int k = 1; k <= 2; ++k)
     EXPECT_EQ(s.answer_slot[static_cast<size_t>(k)]->position(),
               at({content().slots[static_cast<size_t>(k - 1)].waiting_x, B::slot_waiting_y}));
@@ -113,10 +113,10 @@ TEST_P(BarcodeTest, FinishShowsTheSolvedPanelAndTheSceneIsCompleted) {
   const std::vector<const eng::Node*> gone{s.scan.scanner, s.scan.back_panel, s.scan.scan_item, s.scan.scan_line,
                                            s.barcode_pic,  s.code_piece[1],   s.code_piece[2],   s.code_piece[3],
                                            s.code_piece[4], s.answer_slot[1], s.answer_slot[2],  s.puzzle_bg};
-  for (const eng::Node* n : gone) EXPECT_EQ(n->position(), GameLayer::park_position) << n->describe();
+  for (const eng::Node* n : gone) EXPECT_EQ(n->position(), s.park_point()) << n->describe();
   const bool labels_gone = content().finish_parks_count_labels;
-  EXPECT_EQ(s.count_label->position() == GameLayer::park_position, labels_gone);
-  EXPECT_EQ(s.total_label->position() == GameLayer::park_position, labels_gone);
+  EXPECT_EQ(s.count_label->position() == s.park_point(), labels_gone);
+  EXPECT_EQ(s.total_label->position() == s.park_point(), labels_gone);
   if (!labels_gone) {
     EXPECT_EQ(s.count_label->position(), at({530, 80}));
     EXPECT_LT(draw_index(s.count_label), draw_index(s.dim_backdrop));
