@@ -30,11 +30,11 @@ TEST_P(PaperStageTest, ThePileOpensThePaperStageAndFinishCompletesTheSceneAfterT
   clear_pieces(PileContent::piece_count, 1);
   advance(0.9);
   EXPECT_EQ(s.paper_stage, 0);
-  EXPECT_EQ(s.paper_piece[1]->position(), GameLayer::park_position);
+  EXPECT_EQ(s.paper_piece[1]->position(), s.park_point());
   advance(0.2);
   ASSERT_EQ(s.paper_stage, 1);
-  for (int i = 1; i <= PileContent::piece_count; ++i) EXPECT_EQ(piece(i)->position(), GameLayer::park_position);
-  for (const eng::Sprite* e : s.pile_evidence) EXPECT_EQ(e->position(), GameLayer::park_position);
+  for (int i = 1; i <= PileContent::piece_count; ++i) EXPECT_EQ(piece(i)->position(), s.park_point());
+  for (const eng::Sprite* e : s.pile_evidence) EXPECT_EQ(e->position(), s.park_point());
   for (int i = 1; i <= 4; ++i) {
     EXPECT_EQ(s.paper_piece[static_cast<size_t>(i)]->position(), at(paper_start(i)));
     EXPECT_EQ(s.paper_outline[static_cast<size_t>(i)]->position(), at(paper_outline(i)));
@@ -46,7 +46,7 @@ TEST_P(PaperStageTest, ThePileOpensThePaperStageAndFinishCompletesTheSceneAfterT
     place(i);
     EXPECT_EQ(s.paper_placed[static_cast<size_t>(i)], 1);
     EXPECT_FALSE(s.paper_piece[static_cast<size_t>(i)]->visible()) << "a placed paper piece vanishes";
-    EXPECT_EQ(s.paper_piece[static_cast<size_t>(i)]->position(), GameLayer::park_position);
+    EXPECT_EQ(s.paper_piece[static_cast<size_t>(i)]->position(), s.park_point());
     EXPECT_TRUE(s.paper_outline[static_cast<size_t>(i)]->visible());
     EXPECT_FALSE(s.paper_outline[4]->visible());
   }
@@ -63,7 +63,7 @@ TEST_P(PaperStageTest, ThePileOpensThePaperStageAndFinishCompletesTheSceneAfterT
   EXPECT_EQ(s.share_button->position(), at({620, 305}));
   for (const eng::Node* n : {static_cast<const eng::Node*>(s.puzzle_bg), static_cast<const eng::Node*>(s.count_label),
                              static_cast<const eng::Node*>(s.total_label)})
-    EXPECT_EQ(n->position(), GameLayer::park_position);
+    EXPECT_EQ(n->position(), s.park_point());
   for (int i = 1; i <= 4; ++i) EXPECT_EQ(s.paper_outline[static_cast<size_t>(i)]->position(), at(paper_outline(i)));
 }
 

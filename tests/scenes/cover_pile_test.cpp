@@ -57,8 +57,8 @@ class CoverPileTest : public PileTest {
   /// What the solved step leaves: the paper stage in case 2, else the solved panel and the key.
   void expect_solved_step_ran() {
     PileClearingScene& s = scene();
-    for (int i = 1; i <= PileContent::piece_count; ++i) EXPECT_EQ(piece(i)->position(), GameLayer::park_position);
-    for (const eng::Sprite* e : s.pile_evidence) EXPECT_EQ(e->position(), GameLayer::park_position);
+    for (int i = 1; i <= PileContent::piece_count; ++i) EXPECT_EQ(piece(i)->position(), s.park_point());
+    for (const eng::Sprite* e : s.pile_evidence) EXPECT_EQ(e->position(), s.park_point());
     if (pile().case_no == 2) {
       EXPECT_TRUE(backend.texts("store ").empty()) << "case 2 goes on to its paper stage";
       return;
@@ -66,7 +66,7 @@ class CoverPileTest : public PileTest {
     EXPECT_EQ(backend.texts("store "),
               (std::vector<std::string>{"store set " + progress::key(pile().case_no, 4) + " 1", "store flush"}));
     EXPECT_EQ(lock_flag(), 2);
-    EXPECT_EQ(s.puzzle_bg->position(), GameLayer::park_position);
+    EXPECT_EQ(s.puzzle_bg->position(), s.park_point());
     EXPECT_EQ(s.solved_panel->position(), at({512, 390}));
     EXPECT_EQ(s.level_button->position(), at({430, 305}));
     if (s.evidence_bag) {
@@ -102,12 +102,12 @@ TEST_P(CoverPileTest, ClearingThePileRunsTheSolvedStepOneSecondLaterOnce) {
   tap(at({900, 700}));
   advance(cleared_at + 0.95 - now());
   EXPECT_TRUE(backend.texts("store ").empty());
-  EXPECT_NE(piece(1)->position(), GameLayer::park_position);
+  EXPECT_NE(piece(1)->position(), s.park_point());
   advance(0.1);
   expect_solved_step_ran();
   EXPECT_FALSE(suspect_pending());
   if (pile().case_no != 2) {
-    EXPECT_EQ(s.count_label->position() == GameLayer::park_position, pile().solved_parks_count_labels);
+    EXPECT_EQ(s.count_label->position() == s.park_point(), pile().solved_parks_count_labels);
   }
 }
 

@@ -69,8 +69,8 @@ TEST_P(LensGate, TheLensOpensOnlyOnceEveryLooseLeafLeftItsStartX) {
   EXPECT_EQ(s.solved_panel->position(), at({512, 390}));
   for (const eng::Node* n : {static_cast<const eng::Node*>(s.lens), static_cast<const eng::Node*>(s.count_label),
                              static_cast<const eng::Node*>(s.total_label), static_cast<const eng::Node*>(s.puzzle_bg)})
-    EXPECT_EQ(n->position(), GameLayer::park_position);
-  for (const eng::Sprite* leaf : s.fixed_leaf) EXPECT_EQ(leaf->position(), GameLayer::park_position);
+    EXPECT_EQ(n->position(), s.park_point());
+  for (const eng::Sprite* leaf : s.fixed_leaf) EXPECT_EQ(leaf->position(), s.park_point());
 }
 
 const GateCase gate_cases[] = {
