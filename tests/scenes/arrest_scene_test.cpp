@@ -57,10 +57,10 @@ TEST_P(CulpritTest, ArrestOfTheCulpritSolvesTheCase) {
     EXPECT_EQ(a.evidence_button[static_cast<size_t>(k)]->position(), pos(ArrestScene::evidence_spots[static_cast<size_t>(k - 1)]));
   if (has_scan()) {
     const bool parked = c.lineup.opening_parks_scan_line;
-    EXPECT_EQ(a.scan.fingerprint->position(), parked ? GameLayer::park_position : pos({512, 300}));
+    EXPECT_EQ(a.scan.fingerprint->position(), parked ? a.park_point() : pos({512, 300}));
     EXPECT_TRUE(a.scan.fingerprint->visible());
-    EXPECT_EQ(a.scan.scan_line->position(), parked ? GameLayer::park_position : pos({515, 230}));
-    EXPECT_EQ(a.scan.scanner->position() == GameLayer::park_position, c.lineup.opening_parks_scanner);
+    EXPECT_EQ(a.scan.scan_line->position(), parked ? a.park_point() : pos({515, 230}));
+    EXPECT_EQ(a.scan.scanner->position() == a.park_point(), c.lineup.opening_parks_scanner);
     EXPECT_EQ(a.scan.scan_item->position(), pos({512, 320}));
     EXPECT_LT(draw_index(a, a.scan.scanner), draw_index(a, a.lineup_bg));
   }
@@ -103,7 +103,7 @@ TEST_P(CulpritTest, ArrestOfTheCulpritSolvesTheCase) {
   EXPECT_EQ(a.arrest_var, 1);
   for (const eng::Node* n : {static_cast<eng::Node*>(a.arrest_button), static_cast<eng::Node*>(a.suspect_pic[1]),
                              static_cast<eng::Node*>(a.suspect_pic[2]), static_cast<eng::Node*>(a.lineup_panel)})
-    EXPECT_EQ(n->position(), GameLayer::park_position) << n->describe();
+    EXPECT_EQ(n->position(), a.park_point()) << n->describe();
   EXPECT_EQ(a.suspect_pic[3]->position(), pos({850, 450}));
   advance(0.75);
   EXPECT_EQ(a.jail_wall->position(), pos({512, 384}));
@@ -125,7 +125,7 @@ TEST_P(CulpritTest, ArrestOfTheCulpritSolvesTheCase) {
   EXPECT_EQ(a.level_button->position(), pos({430, 305}));
   for (const eng::Node* n : std::initializer_list<const eng::Node*>{a.lineup_bg, a.lineup_strip, a.suspect_pic[3],
                                                                     a.evidence_button[4], a.count_label})
-    EXPECT_EQ(n->position(), GameLayer::park_position) << n->describe();
+    EXPECT_EQ(n->position(), a.park_point()) << n->describe();
   EXPECT_FALSE(a.suspect_scan_line->visible());
   // The jail stays under the panel, dimmed where the scene raises the backdrop.
   EXPECT_EQ(a.police->position(), pos({850, 285}));
@@ -192,7 +192,7 @@ TEST_P(WrongSuspectTest, WrongChoiceFailsAndStoresNothing) {
   EXPECT_EQ(a.puzzle_bg->position(), at({2000, 2000}));
   for (const eng::Node* n2 : std::initializer_list<const eng::Node*>{a.lineup_bg, a.lineup_panel, a.lineup_strip, a.suspect_pic[1], a.suspect_pic[2],
                               a.suspect_pic[3], a.evidence_button[1], a.mismatch_mark[1], a.count_label})
-    EXPECT_EQ(n2->position(), GameLayer::park_position) << n2->describe();
+    EXPECT_EQ(n2->position(), a.park_point()) << n2->describe();
   EXPECT_FALSE(a.suspect_scan_line->visible());
   if (has_scan()) {
     EXPECT_EQ(a.scan.scan_item->position(), at({512, 320}));
@@ -209,7 +209,7 @@ TEST_P(WrongSuspectTest, WrongChoiceFailsAndStoresNothing) {
   const int steps = c.lineup.sweeps[n - 1];
   const double failure = k == 1 ? 3.0 : 3.5;
   EXPECT_EQ(a.suspect_scan_line->position(),
-            steps < failure ? GameLayer::park_position
+            steps < failure ? a.park_point()
                             : at({ArrestScene::sweep_x[n], steps % 2 == 1 ? 580.0f : 295.0f}))
       << steps << " sweep steps";
   EXPECT_TRUE(stores().empty());
@@ -269,7 +269,7 @@ TEST_P(ArrestEdgeTest, ArrestButtonAnswersWhileItSlidesIn) {
   EXPECT_EQ(a.arrest_var, 1);
   advance(0.5);
   // Parked for good: the slide does not carry it back on.
-  EXPECT_EQ(a.arrest_button->position(), GameLayer::park_position);
+  EXPECT_EQ(a.arrest_button->position(), a.park_point());
   ASSERT_TRUE(driver.advance_until([&] { return !stores().empty(); }, 3));
   EXPECT_EQ(eng::SettingsStore::shared().get_int(progress::key(arrest_table().case_no, 5)), 1);
 }
