@@ -32,42 +32,42 @@
 
 namespace {
 
-// One line per scene class; a class puts its factory here once it exists.
+// One line per scene class: its factory and its table.
 const SceneLink scene_table[5][5] = {
     {
-        {"level_1", &level_1::scene},
-        {"level1_2", &level1_2::scene},
-        {"level_2", &level_2::scene},
-        {"level_3", &level_3::scene},
-        {"level_5", &level_5::scene},
+        {"level_1", &level_1::scene, &level_1::table_content},
+        {"level1_2", &level1_2::scene, &level1_2::table_content},
+        {"level_2", &level_2::scene, &level_2::table_content},
+        {"level_3", &level_3::scene, &level_3::table_content},
+        {"level_5", &level_5::scene, &level_5::table_content},
     },
     {
-        {"case2_level_1", &case2_level_1::scene},
-        {"Case2_level_2", &Case2_level_2::scene},
-        {"Case2_level_3", &Case2_level_3::scene},
-        {"Case2_level_4", &Case2_level_4::scene},
-        {"Case2_level_5", &Case2_level_5::scene},
+        {"case2_level_1", &case2_level_1::scene, &case2_level_1::table_content},
+        {"Case2_level_2", &Case2_level_2::scene, &Case2_level_2::table_content},
+        {"Case2_level_3", &Case2_level_3::scene, &Case2_level_3::table_content},
+        {"Case2_level_4", &Case2_level_4::scene, &Case2_level_4::table_content},
+        {"Case2_level_5", &Case2_level_5::scene, &Case2_level_5::table_content},
     },
     {
-        {"case3_level_1", &case3_level_1::scene},
-        {"Case3_level_2", &Case3_level_2::scene},
-        {"Case3_level_3", &Case3_level_3::scene},
-        {"Case3_level_4", &Case3_level_4::scene},
-        {"Case3_level_5", &Case3_level_5::scene},
+        {"case3_level_1", &case3_level_1::scene, &case3_level_1::table_content},
+        {"Case3_level_2", &Case3_level_2::scene, &Case3_level_2::table_content},
+        {"Case3_level_3", &Case3_level_3::scene, &Case3_level_3::table_content},
+        {"Case3_level_4", &Case3_level_4::scene, &Case3_level_4::table_content},
+        {"Case3_level_5", &Case3_level_5::scene, &Case3_level_5::table_content},
     },
     {
-        {"case4_level_1", &case4_level_1::scene},
-        {"Case4_level_2", &Case4_level_2::scene},
-        {"Case4_level_3", &Case4_level_3::scene},
-        {"Case4_level_4", &Case4_level_4::scene},
-        {"Case4_level_5", &Case4_level_5::scene},
+        {"case4_level_1", &case4_level_1::scene, &case4_level_1::table_content},
+        {"Case4_level_2", &Case4_level_2::scene, &Case4_level_2::table_content},
+        {"Case4_level_3", &Case4_level_3::scene, &Case4_level_3::table_content},
+        {"Case4_level_4", &Case4_level_4::scene, &Case4_level_4::table_content},
+        {"Case4_level_5", &Case4_level_5::scene, &Case4_level_5::table_content},
     },
     {
-        {"case5_level_1", &case5_level_1::scene},
-        {"Case5_level_2", &Case5_level_2::scene},
-        {"Case5_level_3", &Case5_level_3::scene},
-        {"Case5_level_4", &Case5_level_4::scene},
-        {"Case5_level_5", &Case5_level_5::scene},
+        {"case5_level_1", &case5_level_1::scene, &case5_level_1::table_content},
+        {"Case5_level_2", &Case5_level_2::scene, &Case5_level_2::table_content},
+        {"Case5_level_3", &Case5_level_3::scene, &Case5_level_3::table_content},
+        {"Case5_level_4", &Case5_level_4::scene, &Case5_level_4::table_content},
+        {"Case5_level_5", &Case5_level_5::scene, &Case5_level_5::table_content},
     },
 };
 

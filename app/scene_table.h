@@ -5,6 +5,7 @@
 
 #include "engine/core/layer.h"
 
+struct SceneContent;
 using SceneFactory = std::unique_ptr<eng::Scene> (*)();
 
 /// A screen or scene class that a button leads to. A null factory: the class is
@@ -12,6 +13,8 @@ using SceneFactory = std::unique_ptr<eng::Scene> (*)();
 struct SceneLink {
   const char* class_name;
   SceneFactory factory;
+  /// A scene class's table (null for screens): what tests and tools read of it.
+  const SceneContent& (*content)() = nullptr;
 };
 
 /// Scene `scene_no` of case `case_no` (1..5 each).

@@ -19,9 +19,11 @@ class SceneClass : public Kind {
     static const auto c = T::table();
     return c;
   }
+  /// The same table as the skeleton sees it.
+  static const SceneContent& table_content() { return content(); }
   /// An engine scene holding one new instance of T.
   static std::unique_ptr<eng::Scene> scene() { return make_scene<T>(content().class_name); }
   static SceneEntry entry() {
-    return {+[]() -> const SceneContent& { return SceneClass::content(); }, &SceneClass::scene};
+    return {&SceneClass::table_content, &SceneClass::scene};
   }
 };

@@ -19,7 +19,7 @@ class PaintedSpots : public SceneFixture, public ::testing::WithParamInterface<s
 TEST_P(PaintedSpots, EachObjectIsPaintedForTheSpotWhereTheSceneShowsIt) {
   const auto [case_no, scene_no] = GetParam();
   const SceneLink& link = scene_link(case_no, scene_no);
-  if (!link.factory) GTEST_SKIP() << link.class_name << " is not built yet";
+  ASSERT_TRUE(link.factory && link.content) << link.class_name << " is missing from the scene table";
   const assets::Manifest manifest =
       assets::Manifest::load(std::string(DETECTIVE_SOURCE_DIR) + "/assets/manifest.tsv");
   set_window(small_window);

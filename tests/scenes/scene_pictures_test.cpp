@@ -15,10 +15,11 @@ class ScenePictures : public SceneFixture, public ::testing::WithParamInterface<
 TEST_P(ScenePictures, BuildLoadsEveryPicture) {
   const auto [case_no, scene_no] = GetParam();
   const SceneLink& link = scene_link(case_no, scene_no);
-  if (!link.factory) GTEST_SKIP() << link.class_name << " is not built yet";
+  ASSERT_TRUE(link.factory && link.content) << link.class_name << " is missing from the scene table";
   set_window(small_window);
   run(link.factory());
   ASSERT_EQ(running_scene(), link.class_name);
+  EXPECT_STREQ(link.content().class_name, link.class_name) << "the table is the class's own";
   for (const std::string& line : backend.texts("log picture "))
     ADD_FAILURE() << link.class_name << ": " << line;
   EXPECT_FALSE(layer().children().empty());

@@ -1,6 +1,7 @@
 #pragma once
 // Where every scene places its hidden objects and panel pictures (design
-// coordinates), for the layout checks of the asset sizes.
+// coordinates), as the scene classes' tables give them, for the layout checks
+// of the asset sizes.
 #include <array>
 #include <vector>
 
