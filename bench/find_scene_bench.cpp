@@ -1,10 +1,9 @@
 // Per-frame cost of the scenes on the headless backend: the busiest find scene
 // (the first scene of case 1: three frame animations, nine decor pictures)
 // during the search and in the second after a find, while its sparkle and
-// fly-off run; an assembly stage (six pieces laid out) with a piece
-// following the finger; a barcode scene's scan in full sweep; a cover
-// pile (fourteen pieces up) with two fingers dragging two pieces; and an
-// arrest scene's lineup while the chosen suspect is scanned.
+// fly-off run; and the busiest frame of each stage kind: an assembly with a
+// piece following the finger, the barcode scan, the cover pile with two
+// fingers dragging, the suspect lineup.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -44,10 +43,23 @@ struct SceneRun {
   void find_layer() {
     layer = dynamic_cast<HiddenObjectScene*>(eng::Director::shared().running_scene()->children().front().get());
   }
-  void reopen() {
-    eng::Director::shared().replace_scene(level_1::scene());
+  void reopen(Factory factory = &level_1::scene) {
+    eng::Director::shared().replace_scene(factory());
     driver.step();
     find_layer();
+  }
+  /// A touch at design spot (x, y) of the running scene.
+  void tap_design(float x, float y) {
+    const eng::Vec2 p = layer->design(x, y);
+    driver.tap(p.x, p.y);
+  }
+  /// All ten found, the check run, continue and solve (at design x `solve_x`)
+  /// touched: the stage is laid out.
+  void to_stage(float solve_x = 512) {
+    layer->obj_found.fill(1);
+    layer->transparant();
+    tap_design(512, 150);
+    tap_design(solve_x, 320);
   }
   ~SceneRun() {
     eng::Director::shared().reset();
@@ -100,14 +112,7 @@ BENCHMARK(BM_FrameAfterAFind)->Args({1024, 768})->Args({2048, 1536})->Unit(bench
 void BM_AssemblyDragFrame(benchmark::State& state) {
   SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)), &Case2_level_2::scene);
   auto& scene = dynamic_cast<AssemblyScene&>(*run.layer);
-  scene.obj_found.fill(1);
-  scene.transparant();
-  auto tap_design = [&](float x, float y) {
-    const eng::Vec2 p = scene.design(x, y);
-    run.driver.tap(p.x, p.y);
-  };
-  tap_design(512, 150);  // continue
-  tap_design(512, 320);  // solve: the six pieces are laid out
+  run.to_stage();  // the six pieces are laid out
   run.driver.advance(0.6);
   const eng::Vec2 start = scene.drag.loose[1]->position();
   run.driver.down(start.x, start.y);
@@ -131,16 +136,9 @@ void BM_BarcodeScanFrame(benchmark::State& state) {
   BarcodeScene* scene = nullptr;
   eng::Vec2 start;
   auto open_scan = [&] {
-    eng::Director::shared().replace_scene(Case2_level_3::scene());
-    run.driver.step();
-    run.find_layer();
+    run.reopen(&Case2_level_3::scene);
     scene = dynamic_cast<BarcodeScene*>(run.layer);
-    scene->obj_found.fill(1);
-    scene->transparant();
-    for (const float y : {150.0f, 320.0f}) {  // continue, then solve: the scan starts
-      const eng::Vec2 p = scene->design(512, y);
-      run.driver.tap(p.x, p.y);
-    }
+    run.to_stage();  // the scan starts
     run.driver.advance(1.6);  // the line shows and sweeps
     scene->code_display();
     start = scene->code_piece[BarcodeScene::piece_a]->position();
@@ -167,16 +165,9 @@ BENCHMARK(BM_BarcodeScanFrame)->Args({1024, 768})->Args({2048, 1536})->Unit(benc
 void BM_PileDragFrame(benchmark::State& state) {
   SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)), &Case3_level_4::scene);
   auto& scene = dynamic_cast<PileClearingScene&>(*run.layer);
-  scene.obj_found.fill(1);
-  scene.transparant();
-  auto tap_design = [&](float x, float y) {
-    const eng::Vec2 p = scene.design(x, y);
-    run.driver.tap(p.x, p.y);
-  };
-  tap_design(512, 150);  // continue
-  tap_design(512, 320);  // solve: the fourteen pieces are laid out
+  run.to_stage();  // the fourteen pieces are laid out
   run.driver.advance(0.6);
-  tap_design(900, 700);  // ends what the solve tap picked
+  run.tap_design(900, 700);  // ends what the solve tap picked
   // Finger 0 on piece 14 (on top), finger 1 on piece 9, off piece 14's box.
   const eng::Vec2 a = scene.cover_piece[14]->position();
   const eng::Rect top = scene.cover_piece[14]->bounding_box();
@@ -207,20 +198,11 @@ void BM_ArrestLineupFrame(benchmark::State& state) {
   SceneRun run(static_cast<float>(state.range(0)), static_cast<float>(state.range(1)), &level_5::scene);
   ArrestScene* scene = nullptr;
   auto open_lineup = [&] {
-    eng::Director::shared().replace_scene(level_5::scene());
-    run.driver.step();
-    run.find_layer();
+    run.reopen(&level_5::scene);
     scene = dynamic_cast<ArrestScene*>(run.layer);
-    scene->obj_found.fill(1);
-    scene->transparant();
-    auto tap_design = [&](float x, float y) {
-      const eng::Vec2 p = scene->design(x, y);
-      run.driver.tap(p.x, p.y);
-    };
-    tap_design(512, 150);  // continue
-    tap_design(580, 320);  // solve: the scan starts
+    run.to_stage(580);  // the scan starts
     run.driver.advance(8.1);  // the lineup is open
-    tap_design(850, 450);  // the culprit
+    run.tap_design(850, 450);  // the culprit
   };
   open_lineup();
   int frame = 0;
