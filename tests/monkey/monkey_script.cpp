@@ -4,6 +4,7 @@
 
 #include "app/scene_table.h"
 #include "engine/core/log.h"
+#include "scenes/common/scene_content.h"
 
 namespace monkey {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr float slot_picture[5][2] = {{170, 530}, {510, 530}, {850, 530}, {260, 250}, {730, 250}};
 constexpr float slot_play[5][2] = {{170, 500}, {510, 500}, {850, 500}, {260, 220}, {730, 220}};
 constexpr const char* sizes[] = {"1024x768", "2048x1536", "1280x720", "800x600", "1920x1080"};
+// The puzzle opening's continue and solve buttons, where a stage begins.
+constexpr float opening_buttons[2][2] = {{512, 150}, {512, 320}};
 
 std::string spot(const char* command, float x, float y, int id = -1) {
   std::string s = eng::format("%s %g %g", command, static_cast<double>(x), static_cast<double>(y));
@@ -29,10 +32,15 @@ std::string open_slot(int slot) {
 
 class Events {
  public:
-  explicit Events(uint64_t seed) : random_(seed) {}
+  Events(uint64_t seed, const SceneContent* content) : random_(seed), content_(content) {}
 
   std::string next() {
     const int pick = uniform(0, 99);
+    if (content_ && pick < 10) return tap_object();
+    if (content_ && pick < 14) {
+      const auto k = static_cast<size_t>(uniform(0, 1));
+      return spot("tap", opening_buttons[k][0], opening_buttons[k][1]) + wait(0, 1);
+    }
     if (pick < 40) return tap();
     if (pick < 60) return drag(1);
     if (pick < 68) return drag(2);
@@ -55,6 +63,10 @@ class Events {
   }
   std::string wait_a_while() { return wait(0, 2.5); }
   std::string tap() { return spot("tap", coordinate(1024), coordinate(768)) + wait(0, 0.6); }
+  std::string tap_object() {
+    const Spot s = content_->object(uniform(1, 10)).spot;
+    return spot("tap", s.x, s.y) + wait(0, 1.2);
+  }
   std::string drag(int fingers) {
     float x[2], y[2], dx[2], dy[2];
     std::string s;
@@ -79,7 +91,16 @@ class Events {
     return s + wait(0, 0.6);
   }
   std::mt19937_64 random_;
+  const SceneContent* content_;
 };
+
+/// Every object tapped from the table, the find lock let go after each, and
+/// the all-found check given its time.
+std::string find_all(const SceneContent& c) {
+  std::string s = c.intro ? "tap 512 384\nwait 0.5\n" : "";  // the info panel first
+  for (int i = 1; i <= 10; ++i) s += spot("tap", c.object(i).spot.x, c.object(i).spot.y) + "wait 1.1\n";
+  return s + eng::format("wait %g\n", c.all_found_delay + 0.5);
+}
 
 }  // namespace
 
@@ -87,7 +108,8 @@ std::vector<Target> targets() {
   std::vector<Target> out{{0, 0, "screens"}};
   for (int c = 1; c <= 5; ++c)
     for (int s = 1; s <= 5; ++s)
-      if (const SceneLink& link = scene_link(c, s); link.factory) out.push_back({c, s, link.class_name});
+      if (const SceneLink& link = scene_link(c, s); link.factory)
+        out.push_back({c, s, link.class_name, link.content ? &link.content() : nullptr});
   return out;
 }
 
@@ -101,10 +123,11 @@ Run make_run(uint64_t seed, const Target& target, int events) {
   if (target.case_no > 0) {
     s += "wait 9.5\ntap 512 354\nwait 0.5\ntap 513 320\nwait 1.5\n" + open_slot(target.case_no) +
          open_slot(target.scene_no) + "dump\n";
+    if (target.content && std::uniform_int_distribution<int>(0, 1)(pick) == 1) s += find_all(*target.content);
   } else if (std::uniform_int_distribution<int>(0, 1)(pick) == 1) {
     s += "wait 9.5\n";  // from the title menu on; otherwise from the loading screen's first frames
   }
-  Events random(seed ^ 0x9e3779b97f4a7c15ull);
+  Events random(seed ^ 0x9e3779b97f4a7c15ull, target.content);
   for (int i = 0; i < events; ++i) s += random.next();
   return run;
 }

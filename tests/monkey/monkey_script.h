@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+struct SceneContent;
+
 namespace monkey {
 
 /// Where a run plays: the screens from the launch on, or one scene.
@@ -11,6 +13,8 @@ struct Target {
   int case_no = 0;  // 0: the screens
   int scene_no = 0;
   std::string name;
+  /// The scene's table: its objects' spots steer some taps (null for the screens).
+  const SceneContent* content = nullptr;
 };
 
 /// The screens, then every scene the scene table registers, in table order.
@@ -23,9 +27,11 @@ struct Run {
   std::string script;  // detective-headless script
 };
 
-/// The run of `seed` on `target`: a window size, the way to the target, then
-/// `events` random events (taps, drags, two-finger drags, back keys, background
-/// and foreground, surface recreation, waits).
+/// The run of `seed` on `target`: a window size, the way to the target (in
+/// half the scene runs, every object found from the table, so the stage comes
+/// up), then `events` random events (taps, taps on objects and on the opening's
+/// buttons, drags, two-finger drags, back keys, background and foreground,
+/// surface recreation, waits).
 Run make_run(uint64_t seed, const Target& target, int events);
 
 }  // namespace monkey
