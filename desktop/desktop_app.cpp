@@ -113,10 +113,7 @@ int run(const Options& o, const std::string& program) {
   if (!o.script.empty() && !read_script(o.script, script)) return 2;
 
   eng::sdl::set_input_hints();
-  // A software renderer draws straight into the window's own framebuffer,
-  // not through a GL texture behind it (which doubles the work). GPU
-  // renderers never use that framebuffer. SDL_FRAMEBUFFER_ACCELERATION overrides.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  eng::sdl::prepare_video();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     no_window(program, "no video device");
     return 1;

@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // as the game does
+  eng::sdl::prepare_video();  // as the game does
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     std::fprintf(stderr, "desktop_bench: no video (%s); run it with SDL_VIDEODRIVER=offscreen or under xvfb-run -a\n",
                  SDL_GetError());

@@ -37,6 +37,12 @@ bool no_gpu_device() {
 
 }  // namespace
 
+void prepare_video() {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // SDL's X11 driver takes DirectColor unless this variable is set at all.
+  SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
+}
+
 std::string gl_renderer_of(SDL_Renderer* r) {
   if (renderer_name(r).rfind("opengl", 0) != 0) return "";
   using GetString = const unsigned char* (*)(unsigned);

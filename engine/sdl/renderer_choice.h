@@ -12,6 +12,17 @@
 
 namespace eng::sdl {
 
+/// Sets up SDL's video for the game's window; call before SDL_Init. A
+/// software renderer draws straight into the window's own framebuffer (not
+/// through a GL texture behind it, which doubles the work), and on X11 the
+/// window gets a TrueColor visual, as a GL window does. Without a GL window
+/// SDL prefers a DirectColor visual, whose pixels mean colours only through
+/// the window's colour map: captures of the window (xwd and xwdtopnm) then
+/// come out with red and green swapped and blue at full, and a colour map
+/// that is not installed shows false colours. The environment overrides
+/// (SDL_FRAMEBUFFER_ACCELERATION, SDL_VIDEO_X11_NODIRECTCOLOR set already).
+void prepare_video();
+
 /// Whether a GL_RENDERER string names a CPU rasteriser.
 bool is_cpu_rasteriser(const std::string& gl_renderer);
 
