@@ -4,6 +4,7 @@
 #include "engine/core/backend.h"
 #include "engine/core/renderer.h"
 #include "engine/core/settings_store.h"
+#include "engine/core/texture.h"
 
 namespace eng {
 
@@ -20,8 +21,12 @@ Vec2 Director::convert_to_gl(Vec2 p) const { return {p.x, win_size().height - p.
 void Director::set_running(std::unique_ptr<Scene> scene) {
   if (running_) running_->on_exit();
   // The old scene goes before the new one enters: its timers, actions and
-  // input registrations are gone for good.
-  running_.reset();
+  // input registrations are gone for good, and so are the pictures that only
+  // it used (the new scene, built already, holds its own).
+  if (running_) {
+    running_.reset();
+    TextureCache::shared().remove_unused();
+  }
   running_ = std::move(scene);
   if (running_) {
     running_->on_enter();

@@ -36,6 +36,20 @@ void TextureCache::reload_all() {
   }
 }
 
+size_t TextureCache::remove_unused() {
+  size_t dropped = 0;
+  for (auto it = textures_.begin(); it != textures_.end();) {
+    if (it->second.use_count() == 1) {
+      backend().release_texture(*it->second);
+      it = textures_.erase(it);
+      ++dropped;
+    } else {
+      ++it;
+    }
+  }
+  return dropped;
+}
+
 void TextureCache::clear() {
   for (auto& [name, t] : textures_) backend().release_texture(*t);
   textures_.clear();

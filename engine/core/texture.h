@@ -38,6 +38,11 @@ class TextureCache {
   std::shared_ptr<Texture> get(const std::string& name);
   /// Reloads every cached texture from its file.
   void reload_all();
+  /// Drops every texture that only the cache holds any more (no node, action
+  /// or effect uses it), releasing its handle; a later get() loads it again
+  /// from its file. The director calls it when a scene is replaced. Returns
+  /// how many were dropped.
+  size_t remove_unused();
   /// Drops every texture (the backend releases their handles).
   void clear();
   size_t size() const { return textures_.size(); }
