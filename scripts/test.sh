@@ -7,12 +7,15 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 jobs=$(nproc)
+passed=0
 for preset in debug asan clang; do
   echo "=== $preset build ==="
   cmake --preset "$preset" -DDETECTIVE_WERROR=ON
   cmake --build --preset "$preset" -j "$jobs"
   echo "=== $preset tests ==="
-  ctest --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs" | tee "build/$preset/ctest-summary.txt"
+  count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/$preset/ctest-summary.txt")
+  passed=$((passed + ${count:-0}))
 done
 echo "=== test names ==="
 scripts/check-test-names.sh build/debug
@@ -21,3 +24,6 @@ rm -rf build/asan/monkey-runs
 build/asan/tests/monkey/detective-monkey --seconds "${DETECTIVE_MONKEY_SECONDS:-60}" --out build/asan/monkey-runs
 echo "=== fuzz ==="
 scripts/fuzz.sh "${DETECTIVE_FUZZ_SECONDS:-25}"
+# Reached only when every step above passed (set -e): the three builds' tests,
+# the monkey and the two fuzz targets.
+echo "all: $((passed + 3)) passed, 0 failed"
