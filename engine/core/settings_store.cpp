@@ -19,6 +19,7 @@
 #include <pugixml.hpp>
 #include <vector>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 
 // File layout, next to each other in one folder:
@@ -81,60 +82,7 @@ std::optional<int> parse_int(const std::string& text) {
   return value;
 }
 
-struct FileRead {
-  enum Status { ok, missing, failed } status = missing;
-  std::string data;
-  std::string error;  // errno text when failed
-};
-
-FileRead read_file(const std::string& path) {
-  FileRead r;
-  // Non-blocking, so that a FIFO at the path cannot hold the game at its start;
-  // the type is checked before anything is read.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return r;
-    r.status = FileRead::failed;
-    r.error = errno_text(errno);
-    return r;
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) {
-    r.status = FileRead::failed;
-    r.error = errno_text(errno);
-  } else if (!S_ISREG(st.st_mode)) {
-    r.status = FileRead::failed;
-    r.error = S_ISDIR(st.st_mode) ? "it is a folder" : "not a regular file";
-  } else if (st.st_size > static_cast<off_t>(SettingsStore::max_file_bytes)) {
-    r.status = FileRead::failed;
-    r.error = format("%lld bytes, more than a store can hold (%zu)", static_cast<long long>(st.st_size),
-                     SettingsStore::max_file_bytes);
-  } else {
-    char buffer[16384];
-    for (;;) {
-      const ssize_t n = ::read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        r.status = FileRead::failed;
-        r.error = errno_text(errno);
-        break;
-      }
-      if (n == 0) {
-        r.status = FileRead::ok;
-        break;
-      }
-      r.data.append(buffer, static_cast<size_t>(n));
-      if (r.data.size() > SettingsStore::max_file_bytes) {  // it grew while we read
-        r.status = FileRead::failed;
-        r.error = format("more than a store can hold (%zu bytes)", SettingsStore::max_file_bytes);
-        r.data.clear();
-        break;
-      }
-    }
-  }
-  ::close(fd);
-  return r;
-}
+FileRead read_file(const std::string& path) { return read_regular_file(path, SettingsStore::max_file_bytes); }
 
 uint32_t crc32_update(uint32_t crc, std::string_view bytes) {
   static const std::array<uint32_t, 256> table = [] {

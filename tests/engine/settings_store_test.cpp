@@ -686,7 +686,7 @@ const OddFile kOddFiles[] = {
        write_text(file, "<settings version=\"1\">" + std::string(eng::SettingsStore::max_file_bytes, ' ') +
                             "</settings>");
      },
-     "more than a store can hold"},
+     "bytes, more than the"},
 };
 
 class OddFileTest : public StoreTest, public ::testing::WithParamInterface<OddFile> {};
