@@ -98,7 +98,10 @@ void EXZoomController::updatePosition(eng::Point p) { target->set_position(bound
 
 void EXZoomController::enableWithTouchPriority(int /*priority*/, bool /*swallows*/) { set_touch_enabled(true); }
 
-void EXZoomController::disable() { set_touch_enabled(false); }
+void EXZoomController::disable() {
+  set_touch_enabled(false);
+  eng::Director::shared().touch().remove_delegate(this);
+}
 
 // --- touches --------------------------------------------------------------------------
 

@@ -24,10 +24,12 @@ void Layer::set_touch_enabled(bool on) {
   if (on == touch_enabled_) return;
   touch_enabled_ = on;
   if (!is_running()) return;
-  if (on) {
-    Director::shared().touch().add_delegate(this);
-  } else {
-    Director::shared().touch().remove_delegate(this);
+  TouchDispatcher& touch = Director::shared().touch();
+  // Off only stops listening, so the touches in progress are kept for when it comes on again.
+  if (touch.has_delegate(this)) {
+    touch.set_listening(this, on);
+  } else if (on) {
+    touch.add_delegate(this);
   }
 }
 

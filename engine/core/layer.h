@@ -19,7 +19,8 @@ class Layer : public Node, public TouchDelegate, public KeypadDelegate {
 
   bool touch_enabled() const { return touch_enabled_; }
   /// While off, no touch handler runs; touches that began while off are never
-  /// delivered later.
+  /// delivered later. A touch that began before it went off and is still down
+  /// when it comes on again delivers its later moves and its end.
   void set_touch_enabled(bool on);
   bool keypad_enabled() const { return keypad_enabled_; }
   void set_keypad_enabled(bool on);

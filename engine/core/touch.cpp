@@ -17,7 +17,7 @@ TouchDispatcher::Entry* TouchDispatcher::find(const TouchDelegate* d) {
 
 void TouchDispatcher::add_delegate(TouchDelegate* d, int priority) {
   if (!d || index_.count(d)) return;
-  auto placed = entries_.emplace(Rank{priority, next_order_++}, Entry{d, {}}).first;
+  auto placed = entries_.emplace(Rank{priority, next_order_++}, Entry{d, {}, true}).first;
   index_.emplace(d, placed);
 }
 
@@ -26,6 +26,10 @@ void TouchDispatcher::remove_delegate(TouchDelegate* d) {
   if (it == index_.end()) return;
   entries_.erase(it->second);
   index_.erase(it);
+}
+
+void TouchDispatcher::set_listening(const TouchDelegate* d, bool listening) {
+  if (Entry* e = find(d)) e->listening = listening;
 }
 
 void TouchDispatcher::clear() {
@@ -68,6 +72,13 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<RawTouch>& raw) {
   for (TouchDelegate* d : order) {
     Entry* e = find(d);
     if (!e) continue;
+    if (!e->listening) {
+      // What happens meanwhile is lost to it. A touch that ends, or one that
+      // begins anew under a reused id, is no longer its own.
+      if (phase != Phase::moved)
+        for (const Touch& t : changed) e->claimed.erase(t.id);
+      continue;
+    }
     TouchSet set;
     for (const Touch& t : changed) {
       if (phase == Phase::began) {

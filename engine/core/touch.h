@@ -30,7 +30,7 @@ struct Touch {
 using TouchSet = std::vector<const Touch*>;
 
 /// Receives touches. A delegate only hears of touches that began while it
-/// was registered.
+/// was registered and listening.
 class TouchDelegate {
  public:
   virtual ~TouchDelegate() = default;
@@ -54,6 +54,11 @@ class TouchDispatcher {
   void add_delegate(TouchDelegate* d, int priority = 0);
   void remove_delegate(TouchDelegate* d);
   bool has_delegate(const TouchDelegate* d) const { return index_.count(d) != 0; }
+  /// While a delegate is not listening it hears nothing, and the touches that
+  /// begin meanwhile are never its own. It keeps its place in the order and
+  /// the touches it had: once listening again, it hears their later moves and
+  /// their end, unless they ended in the meantime.
+  void set_listening(const TouchDelegate* d, bool listening);
 
   void touches_began(const std::vector<RawTouch>& touches);
   void touches_moved(const std::vector<RawTouch>& touches);
@@ -68,7 +73,8 @@ class TouchDispatcher {
   void dispatch(Phase phase, const std::vector<RawTouch>& raw);
   struct Entry {
     TouchDelegate* delegate;
-    std::set<int> claimed;  // ids of touches that began while registered
+    std::set<int> claimed;  // ids of touches that began while registered and listening
+    bool listening = true;
   };
   /// Place in the delivery order: priority, then order of registration.
   using Rank = std::pair<int, uint64_t>;

@@ -64,6 +64,24 @@ TEST_F(TouchTest, WhileOffNoHandlerRunsAndTouchesBegunThenStaySilent) {
   EXPECT_EQ(layer->seen.size(), 2u);
 }
 
+TEST_F(TouchTest, ATouchBegunBeforeTouchWentOffDeliversWhatComesOnceItIsOnAgain) {
+  driver.down(10, 10, 1);  // held across the off time
+  driver.down(20, 20, 2);  // lifted during it
+  driver.down(30, 30, 3);  // lifted during it, its id then reused by a touch begun during it
+  layer->set_touch_enabled(false);
+  driver.move(11, 11, 1);
+  driver.up(20, 20, 2);
+  driver.up(30, 30, 3);
+  driver.down(31, 31, 3);
+  layer->set_touch_enabled(true);
+  driver.move(12, 12, 1);
+  driver.move(32, 32, 3);
+  driver.up(12, 12, 1);
+  driver.up(32, 32, 3);
+  EXPECT_EQ(layer->seen, (std::vector<std::string>{"began 1@10,10", "began 2@20,20", "began 3@30,30", "moved 1@12,12",
+                                                    "ended 1@12,12"}));
+}
+
 TEST_F(TouchTest, MovesOfTouchesThatNeverBeganAreIgnored) {
   driver.move(10, 10, 42);
   driver.up(10, 10, 42);

@@ -90,6 +90,48 @@ TEST_P(OpeningTest, TheSolveTouchIsTestedAgainstTheStageItJustLaidOut) {
   EXPECT_EQ(d.loose[5]->position(), at({520, 690}));
 }
 
+TEST_P(OpeningTest, ASolveTouchHeldPastTheTouchOffDragsItsPieceOntoItsOutline) {
+  reach_opening();
+  press_continue();
+  const PieceDrag& d = scene().drag;
+  if (d.count() < 5) GTEST_SKIP() << "no piece starts under the solve button";
+  const eng::Rect button = stage().solve_button->bounding_box();
+  const eng::Vec2 piece5 = at(content().pieces[4].start);
+  const eng::Vec2 p{std::clamp(piece5.x, button.min_x(), button.max_x()),
+                    std::clamp(piece5.y, button.min_y(), button.max_y())};
+  driver.down(p.x, p.y);
+  ASSERT_EQ(d.piece_selected[5], 1);
+  advance(0.7);
+  ASSERT_TRUE(stage().touch_enabled());
+  // The touch began before touch went off: its later moves and its end arrive.
+  driver.move(outline_point(5).x, outline_point(5).y);
+  EXPECT_EQ(d.loose[5]->position(), outline_point(5));
+  driver.step();
+  driver.up(outline_point(5).x, outline_point(5).y);
+  EXPECT_EQ(d.piece_placed[5], 1);
+  EXPECT_TRUE(d.outline[5]->visible());
+  EXPECT_EQ(d.loose[5]->position(), stage().park_point());
+}
+
+TEST_P(OpeningTest, ATouchBegunDuringTheTouchOffIsNeverDelivered) {
+  reach_opening();
+  press_continue();
+  const PieceDrag& d = scene().drag;
+  tap(at({512, 320}));
+  advance(0.2);
+  const eng::Vec2 from = clear_point(1), to = outline_point(1);
+  driver.down(from.x, from.y);
+  advance(0.5);
+  ASSERT_TRUE(stage().touch_enabled());
+  driver.move(to.x, to.y);
+  driver.step();
+  driver.up(to.x, to.y);
+  EXPECT_EQ(d.piece_selected[1], 0);
+  EXPECT_EQ(d.piece_placed[1], 0);
+  EXPECT_EQ(d.loose[1]->position(), at(content().pieces[0].start));
+  EXPECT_FALSE(d.outline[1]->visible());
+}
+
 TEST_P(OpeningTest, TimeOutBeforeThePendingCheckShowsTheFailedPanelThenTheOpeningAndTheStageStillCompletes) {
   StageScene& s = stage();
   find_page1();
