@@ -21,6 +21,7 @@ void AssemblyScene::stage_touches_moved() { drag.follow(touch_point); }
 
 void AssemblyScene::stage_touches_ended() {
   if (!drag.drop()) return;
+  drag.piece_placed[1] = 2;  // the set is complete: this acts once
   progress::set_flag(assembly_content_.case_no, assembly_content_.scene_no);
   schedule_once("suspect", assembly_content_.solved_delay, [this](float) { suspect(); });
 }

@@ -46,6 +46,5 @@ bool PieceDrag::drop() {
   }
   for (size_t i = 1; i <= pieces_.size(); ++i)
     if (piece_placed[i] != 1) return false;
-  piece_placed[1] = 2;
   return true;
 }

@@ -40,15 +40,15 @@ class PieceDrag {
   void lay_out();
   void pick(eng::Vec2 point);
   void follow(eng::Vec2 point);
-  /// The outline drops of one touch end. True once: when this drop completes
-  /// the set (every piece placed), which turns piece 1's placed flag to 2.
+  /// The outline drops of one touch end. True when every placed flag is then 1.
   bool drop();
 
   int count() const { return static_cast<int>(pieces_.size()); }
 
   // Index 1..N; [0] unused.
   std::vector<int> piece_selected;
-  /// 1 once placed; piece 1's becomes 2 when the set is complete.
+  /// 1 once placed. The owner may mark a completed set (the assemblies turn
+  /// piece 1's to 2), after which `drop` no longer reports it.
   std::vector<int> piece_placed;
   std::vector<eng::Sprite*> outline;
   std::vector<eng::Sprite*> loose;

@@ -53,6 +53,8 @@ TEST_P(PaperStageTest, ThePileOpensThePaperStageAndFinishCompletesTheSceneAfterT
   EXPECT_FALSE(s.is_scheduled("finish"));
   place(4);
   const double placed_at = now();
+  for (int i = 1; i <= 4; ++i)
+    EXPECT_EQ(s.paper_placed[static_cast<size_t>(i)], 1) << "the fourth piece changes no placed flag: " << i;
   EXPECT_EQ(case2_lock4, 1) << "the lock flag waits for finish";
   advance(placed_at + 1.95 - now());
   EXPECT_TRUE(backend.texts("store ").empty());
