@@ -66,6 +66,20 @@ TEST_P(BarcodeTest, ADragStartedDuringTheScanMovesNothingWhenThePiecesComeUp) {
   EXPECT_EQ(s.puzzle_state, 2);
 }
 
+TEST_P(BarcodeTest, ATapOnTheSlotTestsTheStillSelectedPieceAtItsHome) {
+  BarcodeScene& s = scene();
+  reach_puzzle();
+  move_piece(B::piece_a, elsewhere());
+  ASSERT_EQ(s.piece_selected[1], 1);
+  ASSERT_EQ(s.code_piece[1]->position(), home(B::piece_a));
+  // The drop test takes the piece where the last move put it: at home, off slot 1.
+  tap(slot_point(1));
+  EXPECT_EQ(s.answer_placed[1], 0);
+  EXPECT_FALSE(s.answer_slot[1]->visible());
+  EXPECT_EQ(s.piece_selected[1], 1);
+  EXPECT_EQ(s.code_piece[1]->opacity(), 255);
+}
+
 TEST_P(BarcodeTest, ARightPieceDroppedTwiceLeavesItsSlotShownAndItselfDimmed) {
   BarcodeScene& s = scene();
   reach_puzzle();

@@ -2,6 +2,8 @@
 // solved step that follows the last piece.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/progress.h"
 #include "engine/core/settings_store.h"
 #include "scenes/support/assembly_params.h"
@@ -93,6 +95,35 @@ TEST_P(PieceDragTest, ADropOnItsOwnOutlinePlacesThePieceForGood) {
   EXPECT_EQ(selected(), 0);
   EXPECT_EQ(loose(1)->position(), scene().park_point());
   EXPECT_FALSE(scene().is_scheduled("suspect")) << "one piece of several";
+}
+
+TEST_P(PieceDragTest, APieceIsPlacedUpToItsPictureSizeFromItsOutlineAndNoFurther) {
+  // In design points: a centre at most the picture's width across and its
+  // height up or down from the outline spot places the piece (boxes that only
+  // touch meet); one point further does not.
+  const float point = window().width / 1024;
+  for (int i = 1; i <= d().count(); ++i) {
+    const eng::Size size = loose(i)->bounding_box().size;
+    const eng::Vec2 spot = outline_point(i);
+    drag(clear_point(i), spot + eng::Vec2{size.width + point, 0});
+    EXPECT_EQ(d().piece_placed[i], 0) << i << " one point too far across";
+    drag(empty_point(), spot - eng::Vec2{0, size.height + point});
+    EXPECT_EQ(d().piece_placed[i], 0) << i << " one point too far down";
+    drag(empty_point(), spot + eng::Vec2{size.width, 0});
+    EXPECT_EQ(d().piece_placed[i], 1) << i << " at the edge";
+  }
+}
+
+TEST_P(PieceDragTest, EveryLoosePieceIsDrawnOverEveryOutlineInPieceOrder) {
+  const auto order = scene().children_in_draw_order();
+  auto index = [&](const eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  for (int i = 1; i <= d().count(); ++i) {
+    for (int j = 1; j <= d().count(); ++j) EXPECT_LT(index(outline(j)), index(loose(i))) << j << " under " << i;
+    if (i > 1) {
+      EXPECT_LT(index(loose(i - 1)), index(loose(i))) << i;
+    }
+  }
+  EXPECT_LT(index(scene().solve_button), index(outline(1)));
 }
 
 TEST_P(PieceDragTest, TheLastPieceUnlocksAtOnceAndTheSolvedStepStoresTheKeyItsDelayLater) {
