@@ -55,11 +55,16 @@ void Director::end() {
 
 void Director::main_loop(double dt) {
   if (!animating_ || ended_) return;
+  // A change asked for between frames (by a touch or a key) is in place before
+  // this frame's callbacks run; one asked for by this frame's actions or timers
+  // before it is drawn. Either way the old scene goes whole, with every callback
+  // it still had pending.
   if (pending_) set_running(std::move(pending_));
   ++frames_;
   actions_.update(dt);
   scheduler_.update(dt);
   particles_.update(static_cast<float>(dt));
+  if (pending_) set_running(std::move(pending_));
   if (running_) {
     if (Renderer* r = backend().renderer()) render_tree(*running_, *r);
   }

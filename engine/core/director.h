@@ -25,7 +25,9 @@ class Director {
 
   /// Runs the first scene at once.
   void run_with_scene(std::unique_ptr<Scene> scene);
-  /// Replaces the running scene at the start of the next frame; the caller runs on.
+  /// Replaces the running scene: asked for between frames, before the next
+  /// frame's actions and timers; asked for by them, before that frame is drawn.
+  /// The caller runs on to its end either way.
   void replace_scene(std::unique_ptr<Scene> scene);
   Scene* running_scene() const { return running_.get(); }
   bool has_pending_scene() const { return pending_ != nullptr; }
@@ -43,7 +45,8 @@ class Director {
   void end();
   bool has_ended() const { return ended_; }
 
-  /// One frame of `dt` seconds: the pending scene change, actions, timers, effects, drawing.
+  /// One frame of `dt` seconds: a pending scene change, actions, timers, effects,
+  /// a scene change they asked for, drawing.
   void main_loop(double dt);
   /// Seconds of virtual time so far.
   double time() const { return scheduler_.now(); }

@@ -4,6 +4,7 @@
 // after a restart. The taps and drags come from the scene tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <tuple>
 
@@ -76,6 +77,77 @@ std::string playthrough_name(const ::testing::TestParamInfo<std::tuple<size_t, s
 INSTANTIATE_TEST_SUITE_P(AssemblyScenes, AssemblyPlaythrough,
                          ::testing::Combine(::testing::Range<size_t>(0, 5), ::testing::Values("1024x768", "2048x1536")),
                          playthrough_name);
+
+// Case 2's straight-on jump, frame by frame: the frame in which the solved step
+// asks for the third scene already shows that scene, so the second scene's
+// solved panel is never drawn and its level button never answers.
+class StraightOnJump : public HeadlessGame {
+ protected:
+  void SetUp() override {
+    HeadlessGame::SetUp();
+    store_keys({"level_1_5", "level_2_1"});
+    ASSERT_STREQ(case2().class_name, "Case2_level_2");
+  }
+  static const AssemblyContent& case2() { return assembly(1); }
+  static std::string to_last_drop() {
+    return to_level_screen(2) + open_slot(2) + find_all_objects(case2()) + assemble_pieces(case2());
+  }
+  static std::string frames(int n) { return eng::format("wait %.6f\n", n / 60.0); }
+  /// The scene of every dump, in order.
+  static std::vector<std::string> dumped_scenes(const Trace& t) {
+    std::vector<std::string> scenes;
+    for (const std::string& line : t.texts_with("dump ")) scenes.push_back(line.substr(line.find("] dump ") + 7));
+    return scenes;
+  }
+  /// Frames after the last drop until the first one that shows the third scene.
+  int jump_frame() {
+    std::string script = to_last_drop();
+    for (int k = 0; k < 80; ++k) script += frames(1) + "dump\n";
+    const Trace t = run(script);
+    const std::vector<std::string> scenes = dumped_scenes(t);
+    const auto third = std::find(scenes.begin(), scenes.end(), "Case2_level_3");
+    return third == scenes.end() ? -1 : static_cast<int>(third - scenes.begin()) + 1;
+  }
+};
+
+TEST_F(StraightOnJump, NoFrameShowsTheSecondScenesSolvedPanel) {
+  std::string script = to_last_drop();
+  for (int k = 0; k < 80; ++k) script += frames(1) + "dump\n";
+  const Trace t = run(script);
+  ASSERT_EQ(t.exit_code, 0);
+  std::string scene;
+  int second = 0, third = 0;
+  for (const std::string& line : t.lines) {
+    const size_t dump = line.find("] dump ");
+    if (dump != std::string::npos) {
+      scene = line.substr(dump + 7);
+      (scene == "Case2_level_2" ? second : third) += 1;
+      continue;
+    }
+    if (scene == "Case2_level_2") {
+      EXPECT_EQ(line.find(" sprite Case_Solve.png pos=(512,390) "), std::string::npos) << line;
+    }
+  }
+  EXPECT_GT(second, 0);
+  EXPECT_GT(third, 0);
+  EXPECT_TRUE(t.has("store set level_2_2 1"));
+  EXPECT_EQ(stored("level_2_2"), 1);
+}
+
+TEST_F(StraightOnJump, ATouchOnTheLevelButtonsSpotInAnyFrameAroundTheJumpEndsInTheThirdScene) {
+  const int jump = jump_frame();
+  ASSERT_GT(jump, 2);
+  for (int j = jump - 2; j <= jump + 1; ++j) {
+    // Down and up between two frames, on the solved panel's level button spot.
+    const Trace t = run(to_last_drop() + frames(j) + "down 430 305\nup 430 305\n" + wait(1) + "dump\n");
+    ASSERT_EQ(t.exit_code, 0);
+    const std::vector<std::string> changes = t.texts_with("scene ");
+    ASSERT_FALSE(changes.empty());
+    EXPECT_NE(changes.back().find("] scene Case2_level_3"), std::string::npos)
+        << "frame " << j << " of the jump at " << jump << ": " << changes.back();
+    EXPECT_EQ(dumped_scenes(t), std::vector<std::string>{"Case2_level_3"}) << "frame " << j;
+  }
+}
 
 }  // namespace
 

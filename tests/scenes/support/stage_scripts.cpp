@@ -6,11 +6,16 @@
 #include "scenes/pile/level_2.h"
 #include "scenes/support/headless_game.h"
 
-std::string assembly_stage(const AssemblyContent& c) {
+std::string assemble_pieces(const AssemblyContent& c) {
   std::string s = tap({512, 150}) + wait(0.3) + tap({512, 320}) + wait(0.6);
-  for (const PuzzlePiece& p : c.pieces) s += drag(p.start, p.outline) + wait(0.2);
-  return s + wait(c.solved_delay + 0.3);
+  for (size_t i = 0; i < c.pieces.size(); ++i) {
+    if (i > 0) s += wait(0.2);
+    s += drag(c.pieces[i].start, c.pieces[i].outline);
+  }
+  return s;
 }
+
+std::string assembly_stage(const AssemblyContent& c) { return assemble_pieces(c) + wait(0.2 + c.solved_delay + 0.3); }
 
 std::string barcode_stage(const BarcodeContent& c) {
   const auto& homes = BarcodeScene::piece_homes;

@@ -9,7 +9,9 @@
 #include "scenes/common/barcode_scene.h"
 #include "scenes/common/scene_content.h"
 
-/// Continue, solve, every piece dragged onto its outline, the solved delay.
+/// Continue, solve, every piece dragged onto its outline: the last piece's drop ends it.
+std::string assemble_pieces(const AssemblyContent& c);
+/// assemble_pieces, then the solved delay.
 std::string assembly_stage(const AssemblyContent& c);
 /// Continue, solve, the scan, a wrong piece tried on slot 1, then A and D onto their slots.
 std::string barcode_stage(const BarcodeContent& c);
