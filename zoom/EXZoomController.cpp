@@ -164,14 +164,18 @@ void EXZoomController::touches_ended(const eng::TouchSet& touches) {
   };
   if (touchTable.size() == 1) {
     endScroll(record_single());
-  } else if (touchTable.size() >= 2) {
+  } else if (touchTable.size() == 2) {
     endZoom(touchTable[0].second.location(), touchTable[1].second.location());
-    // The pan goes on with a finger that stays down, whichever of the two lifted.
+    // The pan goes on with the finger that stays down, whichever of the two
+    // lifted, so the node does not jump to the lifted one.
     for (const auto& [key, t] : touchTable) {
       if (ending(t)) continue;
       beginScroll(node_location(t));
       break;
     }
+  } else if (touchTable.size() > 2) {
+    endZoom(touchTable[0].second.location(), touchTable[1].second.location());
+    beginScroll(node_location(touchTable[1].second));
   }
   std::erase_if(touchTable, [&ending](const auto& entry) { return ending(entry.second); });
 }
@@ -261,7 +265,9 @@ void EXZoomController::moveZoom(eng::Point p1, eng::Point p2) {
   }
   target->set_scale(s);
   if (pinchCenters) {
-    centerOnPoint(touchStart, panDamping);
+    // A node-space share, not scaled: within the pinch's scale limits each move
+    // still closes part of the way to the centre.
+    shift_towards_centre(touchStart, panDamping);
   } else {
     updatePosition(target->position());
   }
@@ -272,9 +278,14 @@ void EXZoomController::endZoom(eng::Point /*p1*/, eng::Point /*p2*/) {}
 // --- centring and zoom on a point ----------------------------------------------------------
 
 void EXZoomController::centerOnPoint(eng::Point p, float damping) {
+  // A node-space offset moves the target by that offset times its scale, so
+  // `damping` is the share closed at any scale.
+  shift_towards_centre(p, damping * target->scale());
+}
+
+void EXZoomController::shift_towards_centre(eng::Point p, float share) {
   const eng::Point mid = target->convert_to_node_space((windowTopRight + windowBottomLeft) / 2);
-  // A node-space offset moves the target by that offset times its scale.
-  const eng::Point diff = (mid - p) * (damping * target->scale());
+  const eng::Point diff = (mid - p) * share;
   eng::log("windowTopRight %f,%f", static_cast<double>(windowTopRight.x), static_cast<double>(windowTopRight.y));
   eng::log("windowBottomLeft %f,%f", static_cast<double>(windowBottomLeft.x),
            static_cast<double>(windowBottomLeft.y));

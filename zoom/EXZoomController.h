@@ -130,6 +130,9 @@ class EXZoomController : public eng::Layer {
   /// Brings the table's copies of `touches` up to date.
   void refresh_table(const eng::TouchSet& touches);
   eng::Point node_location(const eng::Touch& touch) const;
+  /// Moves the target by `share` times the node-space offset from p to the
+  /// window centre, within the bounds.
+  void shift_towards_centre(eng::Point p, float share);
   /// Records the table's only touch and gives its location in the target's space.
   eng::Point record_single();
 

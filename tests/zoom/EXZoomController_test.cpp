@@ -275,6 +275,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pinch,
                                            PinchCase{"DeadZoneChangesNothing", 0.7f, 100, 102.9f, 0.7f}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(ZoomTest, EachPinchMoveShiftsByPanDampingOfTheNodeSpaceOffsetToTheWindowCentre) {
+  build({0.5f, 0.5f}, 0.7f);
+  const Point centre{300, 200};
+  pinch_down(centre, 100);
+  const Point start = picture->position();
+  const Point pinch_start = zoom->touchStart;
+  ASSERT_EQ(pinch_start, picture->convert_to_node_space(centre));
+  pinch_move(centre, 100, 150, 1);
+  const float scale = picture->scale();
+  ASSERT_FLOAT_EQ(scale, 0.7f + 50 * 0.002f * 0.9f);
+  // The window centre in node space at the new scale, from where the node was.
+  const Point moved = picture->position();
+  picture->set_position(start);
+  const Point mid = picture->convert_to_node_space(window_centre);
+  picture->set_position(moved);
+  const Point expected = (mid - pinch_start) * zoom->panDamping;
+  EXPECT_NEAR(moved.x - start.x, expected.x, 1e-3);
+  EXPECT_NEAR(moved.y - start.y, expected.y, 1e-3);
+  expect_covers_window();
+}
+
+class ThreeFingersOneLifts : public ZoomTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ThreeFingersOneLifts, ThePanRestartsAtTheSecondListedTouch) {
+  build({0.5f, 0.5f}, 0.8f);
+  const Point fingers[3] = {window_centre - Point{60, 0}, window_centre + Point{60, 0}, window_centre + Point{0, 50}};
+  for (int id = 1; id <= 3; ++id) eng::Director::shared().touch().touches_began({raw(fingers[id - 1], id)});
+  ASSERT_EQ(zoom->touchTable.size(), 3u);
+  const int lifted = GetParam();
+  eng::Director::shared().touch().touches_ended({raw(fingers[lifted - 1], lifted)});
+  EXPECT_EQ(zoom->touchTable.size(), 2u);
+  EXPECT_EQ(zoom->touchStart, picture->convert_to_node_space(fingers[1]));
+  EXPECT_EQ(zoom->historyCount, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lifted, ThreeFingersOneLifts, ::testing::Values(1, 2, 3),
+                         [](const auto& test) { return "Finger" + std::to_string(test.param); });
+
 class PinchThenLift : public ZoomTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(PinchThenLift, TheFingerThatStaysPansOnFromWhereItIs) {
