@@ -12,7 +12,16 @@
 
 namespace {
 
-using OpeningTest = AssemblyTest;
+class OpeningTest : public AssemblyTest {
+ protected:
+  /// A point of the solve button that lies in loose piece 5's box at its
+  /// start (500,300), beside the button at (512,320).
+  eng::Vec2 solve_point_on_piece5() const {
+    const eng::Rect button = stage().solve_button->bounding_box();
+    const eng::Vec2 piece5 = at(content().pieces[4].start);
+    return {std::clamp(piece5.x, button.min_x(), button.max_x()), std::clamp(piece5.y, button.min_y(), button.max_y())};
+  }
+};
 
 TEST_P(OpeningTest, AllFoundCoversThePictureWithTheContinuePanelAndStopsTheCountdownForGood) {
   reach_opening();
@@ -76,12 +85,7 @@ TEST_P(OpeningTest, TheSolveTouchIsTestedAgainstTheStageItJustLaidOut) {
   press_continue();
   const PieceDrag& d = scene().drag;
   if (d.count() < 5) GTEST_SKIP() << "no piece starts under the solve button";
-  // Piece 5 starts at (500,300), beside the solve button at (512,320).
-  const eng::Rect button = stage().solve_button->bounding_box();
-  const eng::Vec2 piece5 = at(content().pieces[4].start);
-  const eng::Vec2 p{std::clamp(piece5.x, button.min_x(), button.max_x()),
-                    std::clamp(piece5.y, button.min_y(), button.max_y())};
-  press_solve_at(p);
+  press_solve_at(solve_point_on_piece5());
   EXPECT_EQ(d.piece_selected[5], 1);
   // The finger left during the touch-off time: piece 5 stays selected, and a
   // drag that begins on no piece brings it to the finger.
@@ -95,10 +99,7 @@ TEST_P(OpeningTest, ASolveTouchHeldPastTheTouchOffDragsItsPieceOntoItsOutline) {
   press_continue();
   const PieceDrag& d = scene().drag;
   if (d.count() < 5) GTEST_SKIP() << "no piece starts under the solve button";
-  const eng::Rect button = stage().solve_button->bounding_box();
-  const eng::Vec2 piece5 = at(content().pieces[4].start);
-  const eng::Vec2 p{std::clamp(piece5.x, button.min_x(), button.max_x()),
-                    std::clamp(piece5.y, button.min_y(), button.max_y())};
+  const eng::Vec2 p = solve_point_on_piece5();
   driver.down(p.x, p.y);
   ASSERT_EQ(d.piece_selected[5], 1);
   advance(0.7);
