@@ -71,6 +71,25 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
+
+std::optional<int> parse_int(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+/// A positive int written as std::to_string() writes it (no sign, no leading zero).
+std::optional<int> parse_count(const std::string& text) {
+  const std::optional<int> n = parse_int(text);
+  if (!n || *n <= 0 || std::to_string(*n) != text) return std::nullopt;
+  return n;
+}
+
+FileRead read_file(const std::string& path) { return read_regular_file(path, SettingsStore::max_file_bytes); }
+
 uint32_t crc32_update(uint32_t crc, std::string_view bytes) {
   static const std::array<uint32_t, 256> table = [] {
     std::array<uint32_t, 256> t{};
@@ -135,25 +154,6 @@ std::string link_target(const std::string& path) {
   }
   return at;
 }
-
-bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
-
-std::optional<int> parse_int(const std::string& text) {
-  int value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-  return value;
-}
-
-/// A positive int written as std::to_string() writes it (no sign, no leading zero).
-std::optional<int> parse_count(const std::string& text) {
-  const std::optional<int> n = parse_int(text);
-  if (!n || *n <= 0 || std::to_string(*n) != text) return std::nullopt;
-  return n;
-}
-
-FileRead read_file(const std::string& path) { return read_regular_file(path, SettingsStore::max_file_bytes); }
 
 /// CRC-32 of the entries: for each, in key order, its stored form ("int:N" or
 /// "bool:B"), a NUL, its key, a NUL.

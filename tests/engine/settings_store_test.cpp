@@ -734,29 +734,23 @@ TEST_F(StoreTest, FileWrittenBeforeTheChecksumLoadsAsItIs) {
 
 TEST_F(StoreTest, FileWrittenBeforeTheChecksumLoadsUncheckedOnlyOnce) {
   write_text(file_, kVersionOneFile);
-  {
+  // Going to the background writes it with its checksum though nothing
+  // changed; the next run finds it checked and has nothing to write.
+  const std::vector<std::string> flushed{"flush ok"}, nothing;
+  for (const auto* expected : {&flushed, &nothing}) {
     eng::SettingsStore store;
     Recorder recorder;
     store.set_observer(&recorder);
     store.open(file_);
     expect_good(store);
-    // Nothing changed, yet going to the background writes it with its checksum.
     EXPECT_TRUE(store.write_pending());
-    EXPECT_EQ(recorder.events, (std::vector<std::string>{"flush ok"}));
+    EXPECT_EQ(recorder.events, *expected);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(file_.c_str()));
+    EXPECT_STREQ(doc.document_element().attribute("version").value(), "2");
+    EXPECT_TRUE(doc.document_element().attribute("crc32"));
+    EXPECT_EQ(read_text(file_ + ".bak"), read_text(file_));
   }
-  pugi::xml_document doc;
-  ASSERT_TRUE(doc.load_file(file_.c_str()));
-  EXPECT_STREQ(doc.document_element().attribute("version").value(), "2");
-  EXPECT_TRUE(doc.document_element().attribute("crc32"));
-  EXPECT_EQ(read_text(file_ + ".bak"), read_text(file_));
-
-  eng::SettingsStore again;
-  Recorder recorder;
-  again.set_observer(&recorder);
-  again.open(file_);
-  expect_good(again);
-  EXPECT_TRUE(again.write_pending());
-  EXPECT_TRUE(recorder.events.empty()) << "a checked file is not written again";
   EXPECT_TRUE(logs_.empty()) << all_logs();
 }
 
