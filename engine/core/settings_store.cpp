@@ -299,7 +299,7 @@ std::string serialize(const Values& values) {
 
 /// Makes a rename or unlink in `folder` durable; false with the errno text in `error`.
 bool sync_folder(const std::string& folder, std::string& error) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = errno_text(errno);
     return false;
