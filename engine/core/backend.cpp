@@ -1,8 +1,8 @@
 #include "engine/core/backend.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/sound.h"
 
@@ -67,17 +67,16 @@ void open_url(const std::string& text) {
 void set_open_url_handler(std::function<void(const std::string&)> h) { url_handler() = std::move(h); }
 
 bool read_png_size(const std::string& path, Size& out, std::string* error) {
-  auto fail = [&](const char* why) {
+  auto fail = [&](const std::string& why) {
     if (error) *error = why;
     return false;
   };
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return fail(std::strerror(errno));
-  unsigned char h[24];
-  const size_t n = std::fread(h, 1, sizeof h, f);
-  std::fclose(f);
+  const FileRead f = read_file_start(path, 24);
+  if (f.status != FileRead::ok) return fail(f.error);
+  const auto* h = reinterpret_cast<const unsigned char*>(f.data.data());
+  const size_t n = f.data.size();
   static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (n < sizeof h || std::memcmp(h, signature, 8) != 0) return fail("not a PNG file");
+  if (n < 24 || std::memcmp(h, signature, 8) != 0) return fail("not a PNG file");
   if (std::memcmp(h + 12, "IHDR", 4) != 0) return fail("damaged PNG header");
   auto be32 = [](const unsigned char* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};

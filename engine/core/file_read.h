@@ -1,22 +1,64 @@
 #pragma once
+// Every file the game reads or writes is opened here, so that each refuses
+// the same way what is not a regular file: a FIFO, device, socket or folder
+// at a path never blocks the game and is never read.
+#include <sys/types.h>
 
 #include <cstddef>
 #include <string>
 
 namespace eng {
 
+/// A file opened by `open_regular_file`; its descriptor closes when it goes.
+class RegularFile {
+ public:
+  enum Status { ok, missing, failed };
+
+  RegularFile() = default;
+  RegularFile(RegularFile&& other) noexcept;
+  RegularFile& operator=(RegularFile&& other) noexcept;
+  RegularFile(const RegularFile&) = delete;
+  RegularFile& operator=(const RegularFile&) = delete;
+  ~RegularFile();
+
+  Status status() const { return status_; }
+  /// The open descriptor when `ok`, else -1.
+  int fd() const { return fd_; }
+  /// Its size in bytes when it was opened.
+  long long size() const { return size_; }
+  /// Why it is not `ok`, fit for a log line ("not a regular file", errno text, ...).
+  const std::string& error() const { return error_; }
+  /// Hands the descriptor over: the caller closes it.
+  int release();
+
+ private:
+  friend RegularFile open_regular_file(const std::string& path, int flags, mode_t mode);
+  Status status_ = missing;
+  int fd_ = -1;
+  long long size_ = 0;
+  std::string error_;
+};
+
+/// Opens `path` never blocking, and only when it is a regular file: a FIFO,
+/// device, socket or folder there fails without a byte read or written.
+/// `flags` are open(2)'s access mode and creation flags (O_RDONLY, O_WRONLY |
+/// O_CREAT | O_EXCL, ...; `mode` for a created file). A path that does not
+/// exist (or whose folder does not) is `missing`.
+RegularFile open_regular_file(const std::string& path, int flags, mode_t mode = 0666);
+
 /// The outcome of reading a whole file with `read_regular_file`.
 struct FileRead {
   enum Status { ok, missing, failed } status = missing;
   std::string data;   ///< the file's bytes when `ok`
-  std::string error;  ///< why it `failed`, fit for a log line ("not a regular file", errno text, ...)
+  std::string error;  ///< why it is not `ok`, fit for a log line ("not a regular file", errno text, ...)
 };
 
-/// Reads the whole file at `path`, never blocking: the file is opened
-/// non-blocking and must be a regular file (a FIFO, device, socket or folder
-/// at the path fails without a byte read), and one larger than `max_bytes`,
-/// or that grows past it while read, fails. A path that does not exist is
-/// `missing`.
+/// Reads the whole file at `path` as `open_regular_file` opens it; one larger
+/// than `max_bytes`, or that grows past it while read, fails.
 FileRead read_regular_file(const std::string& path, std::size_t max_bytes);
+
+/// Reads the first `bytes` of the file at `path` (fewer when it is shorter),
+/// as `open_regular_file` opens it: a file's header.
+FileRead read_file_start(const std::string& path, std::size_t bytes);
 
 }  // namespace eng

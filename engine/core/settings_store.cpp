@@ -12,6 +12,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -33,11 +34,17 @@
 //   settings.xml.lock       taken by a flush, so that two games on one store
 //                           merge their changes instead of losing one
 //
+// A store that is a symbolic link is its target: the files above lie beside
+// the target, and a flush replaces the target, never the link. A name too
+// long to take a suffix is shortened for these files (see sibling()).
+//
 // <settings version="2" crc32="89abcdef"><int key="level_1_1" value="1"/><bool key="IsLaunchFirst" value="true"/></settings>
 // Keys are attribute values, so any text (spaces, slashes, quotes, '<') can be a key.
 // The CRC-32 covers every entry (type, key and value, in key order), so a
-// flipped bit that still parses shows as a mismatch. Version 1 files, written
-// before the checksum, have none and load as they are.
+// flipped bit that still parses shows as a mismatch. A file that carries a
+// checksum is checked whatever its version says. Version 1 files, written
+// before the checksum, have none: such a file loads as it is, and the next
+// flush (or write_pending) writes it as version 2.
 
 namespace eng {
 namespace {
@@ -64,14 +71,6 @@ std::string name_of(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string backup_path(const std::string& path) { return path + ".bak"; }
-std::string lock_path(const std::string& path) { return path + ".lock"; }
-
-std::string temp_path(const std::string& path) {
-  // Per process, so two running games never write into one temporary file.
-  return path + ".tmp-" + std::to_string(::getpid());
-}
-
 bool starts_with(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
 std::optional<int> parse_int(const std::string& text) {
@@ -80,6 +79,13 @@ std::optional<int> parse_int(const std::string& text) {
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
   if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
   return value;
+}
+
+/// A positive int written as std::to_string() writes it (no sign, no leading zero).
+std::optional<int> parse_count(const std::string& text) {
+  const std::optional<int> n = parse_int(text);
+  if (!n || *n <= 0 || std::to_string(*n) != text) return std::nullopt;
+  return n;
 }
 
 FileRead read_file(const std::string& path) { return read_regular_file(path, SettingsStore::max_file_bytes); }
@@ -98,6 +104,57 @@ uint32_t crc32_update(uint32_t crc, std::string_view bytes) {
   return crc;
 }
 
+/// Digits of the largest number that follows a suffix (a process id, a damaged copy's N).
+constexpr size_t kNumberDigits = 10;
+
+/// The path of a file beside the store file `path`: its name and `suffix`,
+/// with room for `reserve` more characters (a number to come). Where that is
+/// too long for the folder, the name is cut and a hash of the whole name
+/// added, so that whenever the store's own name fits, so do the names of its
+/// files, and two long names that begin alike still keep apart.
+std::string sibling(const std::string& path, std::string_view suffix, size_t reserve = 0) {
+  const std::string folder = folder_of(path);
+  const std::string name = name_of(path);
+  const long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  const size_t name_max = limit > 0 ? static_cast<size_t>(limit) : NAME_MAX;
+  const size_t extra = suffix.size() + reserve;
+  if (name.size() + extra <= name_max) return path + std::string(suffix);
+  const std::string hash = format("~%08x", crc32_update(0xffffffffu, name) ^ 0xffffffffu);
+  size_t keep = name_max > extra + hash.size() ? name_max - extra - hash.size() : 0;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xc0) == 0x80) --keep;  // not inside a UTF-8 character
+  const std::string prefix = path.substr(0, path.size() - name.size());
+  return prefix + name.substr(0, keep) + hash + std::string(suffix);
+}
+
+std::string backup_path(const std::string& path) { return sibling(path, ".bak"); }
+std::string lock_path(const std::string& path) { return sibling(path, ".lock"); }
+/// "<store>.tmp-": a process id follows.
+std::string temp_stem(const std::string& path) { return sibling(path, ".tmp-", kNumberDigits); }
+/// "<file>.damaged-": a number follows.
+std::string aside_stem(const std::string& file) { return sibling(file, ".damaged-", kNumberDigits); }
+
+std::string temp_path(const std::string& path) {
+  // Per process, so two running games never write into one temporary file.
+  return temp_stem(path) + std::to_string(::getpid());
+}
+
+/// Where the store at `path` really is: a symbolic link is followed to its
+/// target, link after link, so that a flush replaces the target and the link
+/// stays. A loop ends after a bound; the path reached then fails to open.
+std::string link_target(const std::string& path) {
+  std::string at = path;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+    std::string to(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
+    if (n <= 0 || static_cast<size_t>(n) >= to.size()) break;
+    to.resize(static_cast<size_t>(n));
+    at = to[0] == '/' ? to : at.substr(0, at.size() - name_of(at).size()) + to;
+  }
+  return at;
+}
+
 /// CRC-32 of the entries: for each, in key order, its stored form ("int:N" or
 /// "bool:B"), a NUL, its key, a NUL.
 uint32_t checksum(const Values& values) {
@@ -113,6 +170,15 @@ uint32_t checksum(const Values& values) {
 
 std::string checksum_text(uint32_t crc) { return format("%08x", crc); }
 
+/// Eight lowercase hex digits, as checksum_text() writes them.
+bool is_checksum_text(const char* text) {
+  size_t n = 0;
+  for (; text[n]; ++n) {
+    if (n == 8 || !std::strchr("0123456789abcdef", text[n])) return false;
+  }
+  return n == 8;
+}
+
 bool is_blank(const char* text) {
   for (; *text; ++text) {
     if (*text != ' ' && *text != '\t' && *text != '\n' && *text != '\r') return false;
@@ -120,8 +186,9 @@ bool is_blank(const char* text) {
   return true;
 }
 
-/// Fills `out` from a store file; returns what is wrong with it, or "" when it is sound.
-std::string parse_store(const std::string& data, Values& out) {
+/// Fills `out` from a store file; returns what is wrong with it, or "" when it
+/// is sound. `unchecked` tells whether it was a version 1 file without a checksum.
+std::string parse_store(const std::string& data, Values& out, bool* unchecked = nullptr) {
   if (data.empty()) return "the file is empty";
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed =
@@ -142,14 +209,27 @@ std::string parse_store(const std::string& data, Values& out) {
   if (std::strcmp(root.name(), "settings") != 0) {
     return format("root element is <%s>, expected <settings>", root.name());
   }
-  const pugi::xml_attribute version = root.attribute("version");
+  // A version and a checksum, each once and well-formed, and nothing else:
+  // damage there must never switch the check off.
+  pugi::xml_attribute version, crc;
+  for (const pugi::xml_attribute a : root.attributes()) {
+    const bool is_version = std::strcmp(a.name(), "version") == 0;
+    if (!is_version && std::strcmp(a.name(), "crc32") != 0) {
+      return format("<settings> has an unknown attribute \"%s\"", a.name());
+    }
+    pugi::xml_attribute& slot = is_version ? version : crc;
+    if (slot) return format("<settings> has \"%s\" twice", a.name());
+    slot = a;
+  }
   if (!version) return "<settings> has no version";
-  const bool checked = std::strcmp(version.value(), kVersion) == 0;
-  if (!checked && std::strcmp(version.value(), kVersionWithoutChecksum) != 0) {
+  if (!parse_count(version.value())) return format("malformed version \"%s\"", version.value());
+  const bool before_checksum = std::strcmp(version.value(), kVersionWithoutChecksum) == 0;
+  if (!before_checksum && std::strcmp(version.value(), kVersion) != 0) {
     return format("unsupported version \"%s\"", version.value());
   }
-  const pugi::xml_attribute crc = root.attribute("crc32");
-  if (checked && !crc) return "<settings> has no checksum";
+  if (crc && !is_checksum_text(crc.value())) return format("malformed checksum \"%s\"", crc.value());
+  // Only a file written before the checksum goes without one.
+  if (!crc && !before_checksum) return "<settings> has no checksum";
   Values values;
   for (pugi::xml_node n : root.children()) {
     if (n.type() == pugi::node_pcdata) {
@@ -181,13 +261,14 @@ std::string parse_store(const std::string& data, Values& out) {
       return format("key \"%s\" appears twice", key.value());
     }
   }
-  if (checked) {
+  if (crc) {
     const std::string expected = checksum_text(checksum(values));
     if (expected != crc.value()) {
       return format("checksum mismatch: the file says %s, its content gives %s", crc.value(), expected.c_str());
     }
   }
   out = std::move(values);
+  if (unchecked) *unchecked = !crc;
   return {};
 }
 
@@ -218,7 +299,7 @@ std::string serialize(const Values& values) {
 
 /// Makes a rename or unlink in `folder` durable; false with the errno text in `error`.
 bool sync_folder(const std::string& folder, std::string& error) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = errno_text(errno);
     return false;
@@ -233,70 +314,97 @@ bool sync_folder(const std::string& folder, std::string& error) {
   return ok;
 }
 
-/// The N of every "<file>.damaged-N" beside `file`, lowest first.
-std::vector<int> aside_numbers(const std::string& file) {
+/// The N of every "<stem>N" in the stem's folder, lowest first; N as
+/// parse_count() takes it, so that "<stem>" + to_string(N) names the file.
+std::vector<int> numbers_after(const std::string& stem) {
   std::vector<int> numbers;
-  const std::string prefix = name_of(file) + ".damaged-";
-  DIR* dir = ::opendir(folder_of(file).c_str());
+  const std::string prefix = name_of(stem);
+  DIR* dir = ::opendir(folder_of(stem).c_str());
   if (!dir) return numbers;
   while (const dirent* entry = ::readdir(dir)) {
     const std::string name = entry->d_name;
     if (!starts_with(name, prefix.c_str())) continue;
-    if (const std::optional<int> n = parse_int(name.substr(prefix.size())); n && *n > 0) numbers.push_back(*n);
+    if (const std::optional<int> n = parse_count(name.substr(prefix.size()))) numbers.push_back(*n);
   }
   ::closedir(dir);
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
 
-/// Removes all but the newest SettingsStore::kept_damaged copies of `file`.
-/// A folder that was set aside is left alone: it may hold anything.
+/// Removes all but the newest SettingsStore::kept_damaged copies of `file`
+/// (the highest numbers). A folder that was set aside is left alone: it may hold anything.
 void prune_aside(const std::string& file) {
-  const std::vector<int> numbers = aside_numbers(file);
+  const std::string stem = aside_stem(file);
+  const std::vector<int> numbers = numbers_after(stem);
   if (numbers.size() <= SettingsStore::kept_damaged) return;
   const size_t surplus = numbers.size() - SettingsStore::kept_damaged;
   for (size_t i = 0; i < surplus; ++i) {
-    const std::string old = file + ".damaged-" + std::to_string(numbers[i]);
+    const std::string old = stem + std::to_string(numbers[i]);
     struct stat st {};
     if (::lstat(old.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(old.c_str());
+  }
+}
+
+enum class Move { done, taken, failed };
+
+/// Renames `from` to `to` unless something is at `to` already (taken).
+Move move_unless_taken(const std::string& from, const std::string& to, std::string& error) {
+  // link() fails on an existing name, where rename() would silently replace it.
+  if (::link(from.c_str(), to.c_str()) == 0) {
+    if (::unlink(from.c_str()) == 0) return Move::done;
+    error = "unlink: " + errno_text(errno);
+    ::unlink(to.c_str());
+    return Move::failed;
+  }
+  if (errno == EEXIST) return Move::taken;
+  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) {
+    error = errno_text(errno);
+    return Move::failed;
+  }
+  // No hard links for this file (a folder, or a file system without them).
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) return Move::taken;
+  if (::rename(from.c_str(), to.c_str()) == 0) return Move::done;
+  error = errno_text(errno);
+  return Move::failed;
+}
+
+/// Frees numbers when none is left above the newest damaged copy of `file`:
+/// the copies are numbered 1, 2, ... again, in the order they had (the
+/// oldest then go as ever when the new one is in).
+void renumber_aside(const std::string& file) {
+  const std::string stem = aside_stem(file);
+  int next = 1;
+  for (const int n : numbers_after(stem)) {
+    std::string ignored;
+    // Only lower numbers are free below a copy, so each one moves down.
+    if (n != next && move_unless_taken(stem + std::to_string(n), stem + std::to_string(next), ignored) != Move::done) {
+      return;
+    }
+    ++next;
   }
 }
 
 /// Moves `file` to "<file>.damaged-N", N one above the highest in use, without
 /// ever replacing an existing file; the new name, or nothing with the reason in `error`.
 std::optional<std::string> keep_aside(const std::string& file, std::string& error) {
-  const std::vector<int> used = aside_numbers(file);
-  const int first = used.empty() ? 1 : used.back() + 1;
-  for (int n = std::max(first, 1); n > 0 && n < first + 1000; ++n) {
-    const std::string aside = file + ".damaged-" + std::to_string(n);
-    const auto done = [&] {
+  // Tried names are bounded: another game may take some meanwhile.
+  constexpr long long tries = 1000;
+  const std::string stem = aside_stem(file);
+  for (int round = 0; round < 2; ++round) {
+    if (round == 1) renumber_aside(file);
+    const std::vector<int> used = numbers_after(stem);
+    const long long first = used.empty() ? 1 : used.back() + 1LL;
+    for (long long n = first; n <= INT_MAX && n < first + tries; ++n) {
+      const std::string aside = stem + std::to_string(n);
+      const Move moved = move_unless_taken(file, aside, error);
+      if (moved == Move::failed) return std::nullopt;
+      if (moved == Move::taken) continue;
       std::string ignored;
       sync_folder(folder_of(file), ignored);
       prune_aside(file);
       return aside;
-    };
-    // link() fails on an existing name, where rename() would silently replace it.
-    if (::link(file.c_str(), aside.c_str()) == 0) {
-      if (::unlink(file.c_str()) != 0) {
-        error = "unlink: " + errno_text(errno);
-        ::unlink(aside.c_str());
-        return std::nullopt;
-      }
-      return done();
     }
-    if (errno == EEXIST) continue;
-    if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) {
-      error = errno_text(errno);
-      return std::nullopt;
-    }
-    // No hard links for this file (a folder, or a file system without them).
-    struct stat st {};
-    if (::lstat(aside.c_str(), &st) == 0) continue;
-    if (::rename(file.c_str(), aside.c_str()) != 0) {
-      error = errno_text(errno);
-      return std::nullopt;
-    }
-    return done();
   }
   error = "no free name";
   return std::nullopt;
@@ -318,55 +426,35 @@ void set_aside(const std::string& file, const std::string& problem, bool& pendin
 /// Temporary files of flushes that were killed: ours from an earlier failure, or
 /// those of processes that no longer run.
 void remove_stale_temps(const std::string& path) {
-  const std::string folder = folder_of(path);
-  const std::string prefix = name_of(path) + ".tmp-";
-  DIR* dir = ::opendir(folder.c_str());
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!starts_with(name, prefix.c_str())) continue;
-    const std::optional<int> pid = parse_int(name.substr(prefix.size()));
-    if (!pid || *pid <= 0) continue;
-    if (*pid == ::getpid() || (::kill(*pid, 0) != 0 && errno == ESRCH)) {
-      ::unlinkat(::dirfd(dir), name.c_str(), 0);
-    }
+  const std::string stem = temp_stem(path);
+  for (const int pid : numbers_after(stem)) {
+    if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) ::unlink((stem + std::to_string(pid)).c_str());
   }
-  ::closedir(dir);
 }
 
 /// Replaces `target` by a file holding `data`: temporary file, fsync, rename.
 /// The folder still needs a sync afterwards. False (and logged) on failure.
 bool replace_file(const std::string& target, const std::string& temp, const std::string& data) {
-  const auto fail = [&](const char* step, const std::string& file) {
-    const int err = errno;
-    log("settings store: cannot write \"%s\" (%s \"%s\": %s)", target.c_str(), step, file.c_str(),
-        errno_text(err).c_str());
+  const auto fail = [&](const char* step, const std::string& why) {
+    log("settings store: cannot write \"%s\" (%s \"%s\": %s)", target.c_str(), step, temp.c_str(), why.c_str());
     ::unlink(temp.c_str());
     return false;
   };
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return fail("open", temp);
+  // A new file of this flush's own: whatever was left at the name (a killed
+  // flush's leftover, or something that is no regular file) goes first.
+  ::unlink(temp.c_str());
+  RegularFile file = open_regular_file(temp, O_WRONLY | O_CREAT | O_EXCL);
+  if (file.status() != RegularFile::ok) return fail("open", file.error());
   size_t done = 0;
   while (done < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    const ssize_t n = ::write(file.fd(), data.data() + done, data.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      const int err = errno;
-      ::close(fd);
-      errno = err;
-      return fail("write", temp);
-    }
+    if (n <= 0) return fail("write", errno_text(n == 0 ? EIO : errno));
     done += static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0) {
-    const int err = errno;
-    ::close(fd);
-    errno = err;
-    return fail("fsync", temp);
-  }
-  if (::close(fd) != 0) return fail("close", temp);
-  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", temp);
+  if (::fsync(file.fd()) != 0) return fail("fsync", errno_text(errno));
+  if (::close(file.release()) != 0) return fail("close", errno_text(errno));
+  if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno_text(errno));
   return true;
 }
 
@@ -413,21 +501,25 @@ void SettingsStore::open(const std::string& path) {
   struct sigaction current {};
   if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && current.sa_handler == SIG_DFL) ::signal(SIGXFSZ, SIG_IGN);
   path_ = path;
+  file_ = link_target(path_);
   open_ = true;
   changed_.clear();
   main_aside_pending_ = false;
   backup_aside_pending_ = false;
-  remove_stale_temps(path_);
+  rewrite_pending_ = false;
+  remove_stale_temps(file_);
   values_ = read_stored(true);
 }
 
 void SettingsStore::close() {
   path_.clear();
+  file_.clear();
   open_ = false;
   values_.clear();
   changed_.clear();
   main_aside_pending_ = false;
   backup_aside_pending_ = false;
+  rewrite_pending_ = false;
 }
 
 void SettingsStore::ensure_open() {
@@ -436,18 +528,24 @@ void SettingsStore::ensure_open() {
 
 std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
   Values values;
-  const FileRead main = read_file(path_);
+  // A file from before the checksum loads unchecked once: the next write makes it version 2.
+  bool unchecked = false;
+  const auto loaded = [&] {
+    if (at_open) rewrite_pending_ = unchecked;
+    return values;
+  };
+  const FileRead main = read_file(file_);
   if (main.status == FileRead::ok) {
-    const std::string problem = parse_store(main.data, values);
-    if (problem.empty()) return values;
-    set_aside(path_, "is damaged (" + problem + ")", main_aside_pending_);
+    const std::string problem = parse_store(main.data, values, &unchecked);
+    if (problem.empty()) return loaded();
+    set_aside(file_, "is damaged (" + problem + ")", main_aside_pending_);
   } else if (main.status == FileRead::failed) {
-    set_aside(path_, "cannot be read (" + main.error + ")", main_aside_pending_);
+    set_aside(file_, "cannot be read (" + main.error + ")", main_aside_pending_);
   }
 
   // At a flush the missing or damaged file is only a source to merge from:
   // what this run holds is written anyway, so there is no start to report.
-  const std::string backup = backup_path(path_);
+  const std::string backup = backup_path(file_);
   const FileRead copy = read_file(backup);
   if (copy.status == FileRead::missing) {
     // A first run has neither file: nothing to say.
@@ -458,60 +556,62 @@ std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
   }
   std::string problem;
   if (copy.status == FileRead::ok) {
-    problem = parse_store(copy.data, values);
+    problem = parse_store(copy.data, values, &unchecked);
     if (problem.empty()) {
       if (at_open) {
         log("settings store: %sstarting from the last good copy \"%s\" (%zu entries)",
-            main.status == FileRead::missing ? ("\"" + path_ + "\" is missing; ").c_str() : "", backup.c_str(),
+            main.status == FileRead::missing ? ("\"" + file_ + "\" is missing; ").c_str() : "", backup.c_str(),
             values.size());
       }
-      return values;
+      return loaded();
     }
     problem = "is damaged (" + problem + ")";
   } else {
     problem = "cannot be read (" + copy.error + ")";
   }
   set_aside(backup, problem, backup_aside_pending_);
-  if (at_open) log("settings store: no usable copy of \"%s\"; starting empty", path_.c_str());
+  if (at_open) log("settings store: no usable copy of \"%s\"; starting empty", file_.c_str());
   return values;
 }
 
 namespace {
 
-/// An advisory lock on "<store>.lock", held while it lives. Not holding it
-/// (a file system without locks) only loses the protection against a second game.
+/// An advisory lock on "<store>.lock", held while it lives. A lock that
+/// cannot be taken (no lock file, something other than a regular file there,
+/// a file system without locks) is logged: the flush then writes what this
+/// game holds, as a single game would, without taking in another's.
 class StoreLock {
  public:
   explicit StoreLock(const std::string& path) {
-    const std::string file = lock_path(path);
-    fd_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666);
-    if (fd_ < 0) {
-      error_ = format("open \"%s\": %s", file.c_str(), errno_text(errno).c_str());
-      return;
+    const std::string name = lock_path(path);
+    file_ = open_regular_file(name, O_RDONLY | O_CREAT);
+    std::string error = file_.error();
+    if (file_.status() == RegularFile::ok) {
+      int locked = -1;
+      while ((locked = ::flock(file_.fd(), LOCK_EX)) != 0 && errno == EINTR) {
+      }
+      held_ = locked == 0;
+      if (!held_) error = errno_text(errno);
     }
-    while (::flock(fd_, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      log("settings store: cannot lock \"%s\" (%s); writing without it", file.c_str(), errno_text(errno).c_str());
-      break;
+    if (!held_) {
+      log("settings store: cannot lock \"%s\" (%s); saving without taking in what another game saved", name.c_str(),
+          error.c_str());
     }
   }
-  ~StoreLock() {
-    if (fd_ >= 0) ::close(fd_);  // releases the lock
-  }
-  StoreLock(const StoreLock&) = delete;
-  StoreLock& operator=(const StoreLock&) = delete;
-  /// Empty when the lock file could be opened.
-  const std::string& error() const { return error_; }
+  /// False when this flush writes without the lock.
+  bool held() const { return held_; }
 
  private:
-  int fd_ = -1;
-  std::string error_;
+  RegularFile file_;  // closing it releases the lock
+  bool held_ = false;
 };
 
 }  // namespace
 
 bool SettingsStore::write_to_disk() {
-  const std::string backup = backup_path(path_);
+  // The link may lead elsewhere by now.
+  file_ = link_target(path_);
+  const std::string backup = backup_path(file_);
   // A damaged file that could not be moved aside must not be overwritten.
   const auto clear_pending = [](const std::string& file, bool& pending) {
     if (!pending) return true;
@@ -526,17 +626,17 @@ bool SettingsStore::write_to_disk() {
     pending = false;
     return true;
   };
-  if (!clear_pending(path_, main_aside_pending_) || !clear_pending(backup, backup_aside_pending_)) {
+  if (!clear_pending(file_, main_aside_pending_) || !clear_pending(backup, backup_aside_pending_)) {
     return false;
   }
 
-  const std::string folder = folder_of(path_);
+  const std::string folder = folder_of(file_);
   std::error_code ec;
   if (std::filesystem::create_directories(folder, ec)) {
     std::string ignored;
     sync_folder(folder_of(folder), ignored);
   } else if (ec) {
-    log("settings store: cannot write \"%s\" (create folder \"%s\": %s)", path_.c_str(), folder.c_str(),
+    log("settings store: cannot write \"%s\" (create folder \"%s\": %s)", file_.c_str(), folder.c_str(),
         ec.message().c_str());
     return false;
   }
@@ -544,34 +644,34 @@ bool SettingsStore::write_to_disk() {
   // Another game on the same store may have flushed since this one read it:
   // under the lock, its file is read again and taken in, but for the keys this
   // run set since its last flush. What only this run holds stays (a file that
-  // vanished loses nothing).
-  const StoreLock lock(path_);
-  if (!lock.error().empty()) {
-    log("settings store: cannot write \"%s\" (%s)", path_.c_str(), lock.error().c_str());
-    return false;
-  }
+  // vanished loses nothing). Without the lock the files are still read, so
+  // that damage is kept aside, but nothing is taken in.
+  const StoreLock lock(file_);
   const Values on_disk = read_stored(false);
   if (main_aside_pending_ || backup_aside_pending_) {
-    log("settings store: cannot write \"%s\": a damaged file is in the way", path_.c_str());
+    log("settings store: cannot write \"%s\": a damaged file is in the way", file_.c_str());
     return false;
   }
-  for (const auto& [key, stored] : on_disk) {
-    if (!changed_.contains(key)) values_[key] = stored;
+  if (lock.held()) {
+    for (const auto& [key, stored] : on_disk) {
+      if (!changed_.contains(key)) values_[key] = stored;
+    }
   }
 
   const std::string data = serialize(values_);
-  const std::string temp = temp_path(path_);
-  if (!replace_file(path_, temp, data)) return false;
+  const std::string temp = temp_path(file_);
+  if (!replace_file(file_, temp, data)) return false;
   // The store itself is safe now; a failed copy only leaves the previous copy in place.
   if (!replace_file(backup, temp, data)) {
     log("settings store: the last good copy \"%s\" was not updated", backup.c_str());
   }
   std::string error;
   if (!sync_folder(folder, error)) {
-    log("settings store: cannot write \"%s\" (fsync folder \"%s\": %s)", path_.c_str(), folder.c_str(), error.c_str());
+    log("settings store: cannot write \"%s\" (fsync folder \"%s\": %s)", file_.c_str(), folder.c_str(), error.c_str());
     return false;
   }
   changed_.clear();
+  rewrite_pending_ = false;
   return true;
 }
 
@@ -609,7 +709,7 @@ bool SettingsStore::flush() {
 }
 
 bool SettingsStore::write_pending() {
-  if (!open_ || changed_.empty()) return true;
+  if (!open_ || (changed_.empty() && !rewrite_pending_)) return true;
   return flush();
 }
 

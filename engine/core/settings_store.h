@@ -5,7 +5,8 @@
 // either the old or the new content. A damaged file is logged and kept aside,
 // never overwritten; the store then starts from the last good copy, or empty.
 // A checksum in the file finds damage that still parses. A flush merges under
-// an advisory lock, so two games on one store both keep their progress.
+// an advisory lock, so two games on one store both keep their progress. A
+// store that is a symbolic link is saved through it, into its target.
 #include <cstddef>
 #include <map>
 #include <set>
@@ -53,9 +54,10 @@ class SettingsStore {
   /// Under the store's lock, what another process flushed meanwhile is read
   /// back and kept, except for the keys this one set since its last flush.
   bool flush();
-  /// Flushes when something was set since the last successful flush (the
-  /// platform calls it when the application goes to the background or quits);
-  /// true when nothing needed writing. Opens nothing.
+  /// Flushes when something was set since the last successful flush, or the
+  /// file loaded predates the checksum (the platform calls it when the
+  /// application goes to the background or quits); true when nothing needed
+  /// writing. Opens nothing.
   bool write_pending();
   bool has_pending_changes() const { return !changed_.empty(); }
 
@@ -67,11 +69,15 @@ class SettingsStore {
   std::map<std::string, std::string> read_stored(bool at_open);
   bool write_to_disk();
   std::string path_;
+  std::string file_;  // where path_ leads: its symbolic links followed
   bool open_ = false;
   // A damaged file that could not be moved aside yet: flush must move it
   // before writing there, or refuse, so that it is never overwritten.
   bool main_aside_pending_ = false;
   bool backup_aside_pending_ = false;
+  // What was loaded came from a file written before the checksum: it is
+  // written anew (as version 2) at the next write_pending, changed or not.
+  bool rewrite_pending_ = false;
   std::map<std::string, std::string> values_;  // key -> "int:N" or "bool:true"
   std::set<std::string> changed_;               // keys set since the last successful flush
   StoreObserver* observer_ = nullptr;

@@ -16,6 +16,7 @@
 #include "engine/core/texture.h"
 #include "engine/sdl/draw_geometry.h"
 #include "engine/sdl/picture_scale.h"
+#include "engine/sdl/sdl_file.h"
 
 namespace eng::sdl {
 namespace {
@@ -130,9 +131,10 @@ SDL_Texture* SdlBackend::texture_of(SDL_Surface* surface) const {
 }
 
 bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*& texture, Picture& picture) {
-  SDL_Surface* decoded = IMG_Load(path.c_str());
+  std::string why;
+  SDL_Surface* decoded = load_file(path, why, [](SDL_RWops* file) { return IMG_Load_RW(file, 1); });
   if (!decoded) {
-    log("picture %s: %s", path.c_str(), IMG_GetError());
+    log("picture %s: %s", path.c_str(), why.c_str());
     return false;
   }
   SDL_Surface* native = SDL_ConvertSurfaceFormat(decoded, native_format_, 0);
@@ -204,8 +206,9 @@ TTF_Font* SdlBackend::font(const std::string& path, float size) {
   const auto key = std::make_pair(path, points);
   auto it = fonts_.find(key);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* f = TTF_OpenFont(path.c_str(), points);
-  if (!f) log("font %s at %d points could not be opened (%s); its labels stay empty", path.c_str(), points, TTF_GetError());
+  std::string why;
+  TTF_Font* f = load_file(path, why, [points](SDL_RWops* file) { return TTF_OpenFontRW(file, 1, points); });
+  if (!f) log("font %s at %d points could not be opened (%s); its labels stay empty", path.c_str(), points, why.c_str());
   fonts_.emplace(key, f);
   return f;
 }

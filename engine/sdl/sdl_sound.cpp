@@ -8,6 +8,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
+#include "engine/sdl/sdl_file.h"
 
 namespace eng::sdl {
 namespace {
@@ -65,10 +66,11 @@ void SdlSound::start_music() {
   Mix_HaltMusic();
   if (music_) Mix_FreeMusic(music_);
   const std::string path = asset_path(music_file_);
-  music_ = Mix_LoadMUS(path.c_str());
+  std::string why;
+  music_ = load_file(path, why, [](SDL_RWops* file) { return Mix_LoadMUS_RW(file, 1); });
   if (!music_) {
     log("sound: music \"%s\" could not be loaded from %s (%s); no music", music_file_.c_str(), path.c_str(),
-        Mix_GetError());
+        why.c_str());
     return;
   }
   if (Mix_PlayMusic(music_, music_loop_ ? -1 : 1) != 0)
@@ -95,8 +97,9 @@ Mix_Chunk* SdlSound::chunk(const std::string& file) {
   auto it = chunks_.find(file);
   if (it != chunks_.end()) return it->second;
   const std::string path = asset_path(file);
-  Mix_Chunk* c = Mix_LoadWAV(path.c_str());
-  if (!c) log("sound: effect \"%s\" could not be loaded from %s (%s); it stays silent", file.c_str(), path.c_str(), Mix_GetError());
+  std::string why;
+  Mix_Chunk* c = load_file(path, why, [](SDL_RWops* stream) { return Mix_LoadWAV_RW(stream, 1); });
+  if (!c) log("sound: effect \"%s\" could not be loaded from %s (%s); it stays silent", file.c_str(), path.c_str(), why.c_str());
   chunks_.emplace(file, c);
   return c;
 }

@@ -2,8 +2,10 @@
 // dummy audio driver, driven by replayed input; its screenshots are compared
 // with what the game's own pictures at their design spots must show.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -30,11 +32,12 @@ struct ProgramRun {
   }
 };
 
-/// Runs the program with `args` under env(1) with `env` (options first, then assignments).
+/// Runs the program with `args` under env(1) with `env` (options first, then
+/// assignments). A run that blocks is ended after a bound (exit code 124).
 ProgramRun run_program(const desktop_test::ScratchDir& dir, const std::string& args,
                 const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software") {
   const std::string log = dir / "run.log";
-  const std::string command = "env " + env + " SDL_AUDIODRIVER=dummy " + quoted(DETECTIVE_DESKTOP_PROGRAM) +
+  const std::string command = "timeout 240 env " + env + " SDL_AUDIODRIVER=dummy " + quoted(DETECTIVE_DESKTOP_PROGRAM) +
                               " --store " + quoted(dir / "store/settings.xml") + " --assets " +
                               quoted(DETECTIVE_ASSET_DIR) + " " + args + " > " + quoted(log) + " 2>&1";
   ProgramRun r;
@@ -275,6 +278,20 @@ TEST_F(Program, BadSwitchesAreRefusedWithTheUsage) {
   EXPECT_EQ(run.exit_code, 2) << run.log;
   EXPECT_TRUE(run.logged("bad value \"10by10\" for --size")) << run.log;
   EXPECT_TRUE(run.logged("usage: detective")) << run.log;
+}
+
+TEST_F(Program, AStoreLockThatIsAFifoNeitherBlocksTheGameNorStopsItSaving) {
+  std::filesystem::create_directories(dir / "store");
+  const std::string lock = dir / "store/settings.xml.lock";
+  ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0);
+  // Leaving the loading screen stores the first launch.
+  const ProgramRun run = play("580 click 512 414\n640 close\n", 700);
+  ASSERT_EQ(run.exit_code, 0) << (run.exit_code == 124 ? "the game blocked\n" : "") << run.log;
+  EXPECT_TRUE(run.logged("cannot lock \"" + lock + "\" (not a regular file)")) << run.log;
+  std::ifstream store(dir / "store/settings.xml");
+  std::stringstream text;
+  text << store.rdbuf();
+  EXPECT_NE(text.str().find("IsLaunchFirst"), std::string::npos) << text.str();
 }
 
 TEST_F(Program, ABadScriptIsRefusedBeforeAWindowOpens) {

@@ -2,6 +2,7 @@
 // pixel checked here is where the node's transform puts it.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <tuple>
@@ -16,6 +17,7 @@
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
 #include "engine/sdl/sdl_backend.h"
+#include "in_child.h"
 
 namespace {
 
@@ -413,6 +415,27 @@ TEST_F(Render, AMissingOrDamagedPictureIsLoggedByNameAndDrawsNothing) {
   const Picture p = draw();
   EXPECT_EQ(at(p, 50, 50), black);
   EXPECT_EQ(at(p, 150, 50), black);
+}
+
+TEST_F(Render, APictureOrFontThatIsNoRegularFileIsLoggedByNameWithoutBlocking) {
+  const std::string picture = dir / "fifo.png", font = dir / "fifo.ttf";
+  ASSERT_EQ(::mkfifo(picture.c_str(), 0600), 0);
+  ASSERT_EQ(::mkfifo(font.c_str(), 0600), 0);
+  // In a child: a loader that blocks on the FIFO fails the test after a bound.
+  const int status = test_child::run(
+      [&] {
+        LogCapture log;
+        const auto* s = sprite("fifo.png", {50, 50});
+        if (s->content_size() != eng::Size{}) return 1;
+        if (log.count("picture " + picture + ": not a regular file") != 1) return 2;
+        // No font: the estimate, as for a missing one.
+        if (backend->measure_text(font, 24, "HHHH").width <= 0) return 3;
+        if (log.count("font " + font) != 1 || log.count("not a regular file") != 2) return 4;
+        return at(draw(), 50, 50) == black ? 0 : 5;
+      },
+      30);
+  EXPECT_EQ(status, 0) << "1: a picture, 2: no picture log line, 3: no size, 4: no font log line, 5: drawn, "
+                       << test_child::timed_out << ": blocked";
 }
 
 TEST_F(Render, AScreenshotHoldsTheFrame) {

@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "desktop/support/desktop_support.h"
 #include "engine/core/assets.h"
+#include "in_child.h"
 
 namespace {
 
@@ -75,6 +78,30 @@ TEST_F(Sound, AMissingOrDamagedFileIsLoggedOnceByNameAndTheGameGoesOn) {
   EXPECT_EQ(Mix_PlayingMusic(), 0);
   sound.play_effect("beep.wav");
   EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(Sound, AFileThatIsNoRegularFileIsLoggedByNameWithoutBlocking) {
+  ASSERT_EQ(::mkfifo((dir / "fifo.mp3").c_str(), 0600), 0);
+  ASSERT_EQ(::symlink("/dev/zero", (dir / "zero.wav").c_str()), 0);
+  // In a child: a loader that blocks on the FIFO fails the test after a bound.
+  const int status = test_child::run(
+      [] {
+        LogCapture log;
+        eng::sdl::SdlSound sound;
+        if (!sound.has_audio()) return 1;
+        sound.play_effect("fifo.mp3");
+        sound.play_effect("zero.wav");
+        sound.play_background_music("fifo.mp3", true);
+        if (log.count("effect \"fifo.mp3\"") != 1 || log.count("effect \"zero.wav\"") != 1 ||
+            log.count("music \"fifo.mp3\"") != 1 || log.count("not a regular file") != 3) {
+          return 2;
+        }
+        sound.play_effect("beep.wav");
+        return Mix_Playing(-1) == 1 && Mix_PlayingMusic() == 0 ? 0 : 3;
+      },
+      30);
+  EXPECT_EQ(status, 0) << "1: no audio, 2: not logged by name and reason, 3: the game's sound stopped, "
+                       << test_child::timed_out << ": blocked";
 }
 
 TEST_F(Sound, WithoutAnAudioDeviceItRunsSilentAndSaysSoOnce) {

@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "in_child.h"
+#include "param_names.h"
 
 namespace {
 
@@ -448,6 +450,30 @@ const DamageCase kDamage[] = {
     {"DuplicateKey",
      "<settings version=\"1\"><int key=\"level_1_1\" value=\"1\"/><int key=\"level_1_1\" value=\"0\"/></settings>",
      "key \"level_1_1\" appears twice"},
+    // Damage in the root's attributes never switches the checksum off.
+    {"VersionOneWithAChecksum",
+     "<settings version=\"1\" crc32=\"00000000\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "checksum mismatch"},
+    {"VersionTwoWithoutAChecksum", "<settings version=\"2\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "<settings> has no checksum"},
+    {"VersionTwice", "<settings version=\"1\" version=\"2\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "<settings> has \"version\" twice"},
+    {"ChecksumTwice",
+     "<settings version=\"2\" crc32=\"00000000\" crc32=\"00000000\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "<settings> has \"crc32\" twice"},
+    {"VersionWithALeadingZero", "<settings version=\"01\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "malformed version \"01\""},
+    {"VersionWithABlank", "<settings version=\" 1\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "malformed version \" 1\""},
+    {"EmptyVersion", "<settings version=\"\"><int key=\"level_1_1\" value=\"1\"/></settings>", "malformed version"},
+    {"ChecksumInCapitals",
+     "<settings version=\"1\" crc32=\"ABCDEF01\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "malformed checksum \"ABCDEF01\""},
+    {"ChecksumTooShort", "<settings version=\"1\" crc32=\"0\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "malformed checksum \"0\""},
+    {"ChecksumUnderAnotherName",
+     "<settings version=\"1\" crc22=\"00000000\"><int key=\"level_1_1\" value=\"1\"/></settings>",
+     "unknown attribute \"crc22\""},
 };
 
 class DamagedFileTest : public StoreTest, public ::testing::WithParamInterface<std::tuple<DamageCase, bool>> {};
@@ -587,10 +613,43 @@ TEST_F(StoreTest, FileCarriesAChecksumOfItsEntries) {
   EXPECT_EQ(values.size(), 3u);
 }
 
-TEST_F(StoreTest, EverySingleBitFlipIsCaughtOrHarmless) {
+/// What a sound file looks like before its bits are flipped one by one.
+struct FlipStart {
+  const char* name;
+  std::function<std::string(std::string)> edit;
+  const char* version;  // what the file's version then says
+};
+
+void PrintTo(const FlipStart& c, std::ostream* os) { *os << c.name; }
+
+const FlipStart kFlipStarts[] = {
+    {"AsWritten", [](std::string text) { return text; }, "2"},
+    // Two bits of the version byte already flipped ('2' to '1'): the checksum
+    // it still carries is checked all the same.
+    {"VersionReadingOne",
+     [](std::string text) {
+       const size_t at = text.find("version=\"2\"");
+       if (at != std::string::npos) text[at + 9] = '1';
+       return text;
+     },
+     "1"},
+};
+
+class BitFlipTest : public StoreTest, public ::testing::WithParamInterface<FlipStart> {};
+
+TEST_P(BitFlipTest, EverySingleBitFlipIsCaughtOrHarmless) {
   write_good();
-  const std::string good = read_text(file_);
+  const std::string good = GetParam().edit(read_text(file_));
+  ASSERT_NE(good.find("<settings version=\"" + std::string(GetParam().version) + "\" crc32=\""), std::string::npos)
+      << good;
   const std::string good_copy = read_text(file_ + ".bak");
+  write_text(file_, good);
+  {
+    eng::SettingsStore unflipped;
+    unflipped.open(file_);
+    expect_good(unflipped);
+    EXPECT_TRUE(logs_.empty()) << all_logs();
+  }
   size_t caught = 0, harmless = 0;
   for (size_t byte = 0; byte < good.size(); ++byte) {
     for (int bit = 0; bit < 8; ++bit) {
@@ -630,6 +689,9 @@ TEST_F(StoreTest, EverySingleBitFlipIsCaughtOrHarmless) {
   EXPECT_GT(harmless, 0u);
 }
 
+INSTANTIATE_TEST_SUITE_P(Starts, BitFlipTest, ::testing::ValuesIn(kFlipStarts),
+                         [](const auto& test) { return std::string(test.param.name); });
+
 TEST_F(StoreTest, AMismatchInBothFilesStartsEmptyAndKeepsBoth) {
   write_good();
   std::string text = read_text(file_);
@@ -651,12 +713,14 @@ TEST_F(StoreTest, AMismatchInBothFilesStartsEmptyAndKeepsBoth) {
   EXPECT_EQ(read_text(file_ + ".bak.damaged-1"), text);
 }
 
+/// A store as games before the checksum wrote it, with write_good()'s entries.
+const char kVersionOneFile[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings version=\"1\">\n"
+    "  <int key=\"level_1_1\" value=\"1\" />\n  <int key=\"level_2_3\" value=\"1\" />\n"
+    "  <bool key=\"IsLaunchFirst\" value=\"true\" />\n</settings>\n";
+
 TEST_F(StoreTest, FileWrittenBeforeTheChecksumLoadsAsItIs) {
-  const std::string old =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<settings version=\"1\">\n"
-      "  <int key=\"level_1_1\" value=\"1\" />\n  <int key=\"level_2_3\" value=\"1\" />\n"
-      "  <bool key=\"IsLaunchFirst\" value=\"true\" />\n</settings>\n";
-  write_text(file_, old);
+  write_text(file_, kVersionOneFile);
   eng::SettingsStore store;
   store.open(file_);
   expect_good(store);
@@ -666,6 +730,28 @@ TEST_F(StoreTest, FileWrittenBeforeTheChecksumLoadsAsItIs) {
   eng::SettingsStore again;
   again.open(file_);
   expect_good(again);
+}
+
+TEST_F(StoreTest, FileWrittenBeforeTheChecksumLoadsUncheckedOnlyOnce) {
+  write_text(file_, kVersionOneFile);
+  // Going to the background writes it with its checksum though nothing
+  // changed; the next run finds it checked and has nothing to write.
+  const std::vector<std::string> flushed{"flush ok"}, nothing;
+  for (const auto* expected : {&flushed, &nothing}) {
+    eng::SettingsStore store;
+    Recorder recorder;
+    store.set_observer(&recorder);
+    store.open(file_);
+    expect_good(store);
+    EXPECT_TRUE(store.write_pending());
+    EXPECT_EQ(recorder.events, *expected);
+    pugi::xml_document doc;
+    ASSERT_TRUE(doc.load_file(file_.c_str()));
+    EXPECT_STREQ(doc.document_element().attribute("version").value(), "2");
+    EXPECT_TRUE(doc.document_element().attribute("crc32"));
+    EXPECT_EQ(read_text(file_ + ".bak"), read_text(file_));
+  }
+  EXPECT_TRUE(logs_.empty()) << all_logs();
 }
 
 // --- What is read at all -----------------------------------------------------------
@@ -708,6 +794,255 @@ TEST_P(OddFileTest, IsDamagedWithoutBlockingOrReadingIt) {
 
 INSTANTIATE_TEST_SUITE_P(Files, OddFileTest, ::testing::ValuesIn(kOddFiles),
                          [](const auto& test) { return std::string(test.param.name); });
+
+/// Something that is no regular file, made at a path.
+struct SpecialFile {
+  const char* name;
+  std::function<bool(const std::string& path)> make;
+  const char* problem;  // in the log line
+};
+
+void PrintTo(const SpecialFile& c, std::ostream* os) { *os << c.name; }
+
+const SpecialFile kSpecialFiles[] = {
+    {"Fifo", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file"},
+    {"Folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; }, "it is a folder"},
+    {"LinkToADevice", [](const std::string& path) { return ::symlink("/dev/null", path.c_str()) == 0; },
+     "not a regular file"},
+};
+
+class LockFileTest : public StoreTest, public ::testing::WithParamInterface<SpecialFile> {};
+
+// A flush that cannot take the lock writes what this game holds, as a single game would.
+TEST_P(LockFileTest, ThatIsNoRegularFileNeverBlocksTheFlushAndTheGameSaves) {
+  write_good();
+  const std::string lock = file_ + ".lock";
+  ASSERT_TRUE(fs::remove(lock));
+  ASSERT_TRUE(GetParam().make(lock));
+  const auto type = fs::symlink_status(lock).type();
+  const int status = test_child::run(
+      [&] {
+        eng::SettingsStore store;
+        store.open(file_);
+        store.set_int("level_1_2", 1);
+        if (!store.flush()) return 1;
+        return logged({"cannot lock", "\"" + lock + "\"", GetParam().problem}) == 1 ? 0 : 2;
+      },
+      30);
+  EXPECT_EQ(status, 0) << "1: the flush failed, 2: no log line naming the lock file, " << test_child::timed_out
+                       << ": the flush blocked";
+  eng::SettingsStore store;
+  store.open(file_);
+  expect_good(store);
+  EXPECT_EQ(store.get_int("level_1_2"), 1);
+  EXPECT_EQ(fs::symlink_status(lock).type(), type) << "the lock file is left as it is";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LockFileTest, ::testing::ValuesIn(kSpecialFiles),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StoreTest, SomethingLeftAtTheTemporaryNameNeverBlocksTheFlush) {
+  write_good();
+  const std::string file = file_;
+  const int status = test_child::run(
+      [&] {
+        eng::SettingsStore store;
+        store.open(file);
+        store.set_int("level_1_2", 1);
+        // Made after the open, which clears leftovers of this process's id.
+        const std::string temp = file + ".tmp-" + std::to_string(::getpid());
+        if (::mkfifo(temp.c_str(), 0600) != 0) return 3;
+        if (!store.flush()) return 1;
+        return fs::exists(fs::symlink_status(temp)) ? 2 : 0;
+      },
+      30);
+  EXPECT_EQ(status, 0) << "1: the flush failed, 2: the FIFO stayed, 3: no FIFO, " << test_child::timed_out
+                       << ": the flush blocked";
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(store.get_int("level_1_2"), 1);
+}
+
+// --- Names of damaged copies ------------------------------------------------------
+
+/// The contents of "<file>.damaged-N" in the order of N.
+std::vector<std::string> kept_copies(const std::string& file) {
+  std::map<long long, std::string> by_number;
+  const std::string prefix = fs::path(file).filename().string() + ".damaged-";
+  for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0) by_number[std::stoll(name.substr(prefix.size()))] = read_text(entry.path());
+  }
+  std::vector<std::string> contents;
+  for (const auto& [n, text] : by_number) contents.push_back(text);
+  return contents;
+}
+
+struct PlantedCopies {
+  const char* name;
+  std::vector<int> numbers;  // of damaged copies already beside the store
+};
+
+void PrintTo(const PlantedCopies& c, std::ostream* os) { *os << c.name; }
+
+const PlantedCopies kPlantedCopies[] = {
+    {"None", {}},
+    {"TopNumberTaken", {INT_MAX}},
+    {"LastTwoNumbersTaken", {INT_MAX - 1, INT_MAX}},
+    {"FullShelfReachingTheTop", {1, 2, 3, INT_MAX - 1, INT_MAX}},
+    {"GapsBelowTheTop", {5, 1000, INT_MAX}},
+};
+
+class CopyNumberTest : public StoreTest, public ::testing::WithParamInterface<PlantedCopies> {};
+
+// Copies count up from the newest, never past the largest number: there the
+// copies are numbered from 1 again, and only the oldest go.
+TEST_P(CopyNumberTest, DamageIsAlwaysKeptAsideAsTheNewestCopyAndTheGameSaves) {
+  write_good();
+  std::vector<std::string> expected;
+  for (const int n : GetParam().numbers) {
+    write_text(file_ + ".damaged-" + std::to_string(n), "planted " + std::to_string(n));
+    expected.push_back("planted " + std::to_string(n));
+  }
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const std::string damage = "damage " + std::to_string(round);
+    write_text(file_, damage);
+    logs_.clear();
+    eng::SettingsStore store;
+    store.open(file_);
+    EXPECT_EQ(logged({"is damaged", "kept aside"}), 1u) << all_logs();
+    expect_good(store);
+    store.set_int("round", round);
+    ASSERT_TRUE(store.flush()) << all_logs();
+    expected.push_back(damage);
+    if (expected.size() > eng::SettingsStore::kept_damaged) expected.erase(expected.begin());
+    EXPECT_EQ(kept_copies(file_), expected);
+  }
+  eng::SettingsStore again;
+  again.open(file_);
+  expect_good(again);
+  EXPECT_EQ(again.get_int("round"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Copies, CopyNumberTest, ::testing::ValuesIn(kPlantedCopies),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+// --- Where the files are ----------------------------------------------------------
+
+struct StoreLink {
+  const char* name;
+  const char* to;          // what the store's link says, from the test's folder
+  const char* middle;      // a second link on the way, or null
+};
+
+void PrintTo(const StoreLink& c, std::ostream* os) { *os << c.name; }
+
+const StoreLink kStoreLinks[] = {
+    {"Relative", "elsewhere/real.xml", nullptr},
+    {"Absolute", "/elsewhere/real.xml", nullptr},
+    {"ThroughASecondLink", "middle.xml", "elsewhere/real.xml"},
+};
+
+class StoreLinkTest : public StoreTest, public ::testing::WithParamInterface<StoreLink> {};
+
+TEST_P(StoreLinkTest, IsSavedThroughTheLinkIntoItsTarget) {
+  const std::string elsewhere = dir_ + "/elsewhere";
+  const std::string target = elsewhere + "/real.xml";
+  fs::create_directory(elsewhere);
+  const std::string to = GetParam().to;
+  fs::create_symlink(to[0] == '/' ? dir_ + to : to, file_);
+  if (GetParam().middle) fs::create_symlink(GetParam().middle, dir_ + "/middle.xml");
+
+  for (int round = 1; round <= 2; ++round) {  // the target is missing, then there
+    eng::SettingsStore store;
+    store.open(file_);
+    store.set_int("round", round);
+    ASSERT_TRUE(store.flush()) << all_logs();
+    EXPECT_TRUE(fs::is_symlink(file_)) << "the link stays";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(target)));
+    EXPECT_EQ(read_text(target + ".bak"), read_text(target)) << "the copy lies beside the target";
+    EXPECT_FALSE(has_temp_file(dir_));
+    EXPECT_FALSE(has_temp_file(elsewhere));
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file_ + ".bak")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(file_ + ".lock")));
+  {
+    eng::SettingsStore direct;
+    direct.open(target);
+    EXPECT_EQ(direct.get_int("round"), 2);
+  }
+
+  // Damage in the target is kept aside beside it; the link still leads to the new file.
+  write_text(target, "<settings");
+  eng::SettingsStore store;
+  store.open(file_);
+  EXPECT_EQ(logged({"\"" + target + "\"", "is damaged", target + ".damaged-1"}), 1u) << all_logs();
+  EXPECT_EQ(store.get_int("round"), 2);
+  store.set_int("round", 3);
+  ASSERT_TRUE(store.flush());
+  EXPECT_TRUE(fs::is_symlink(file_));
+  EXPECT_EQ(read_text(target + ".damaged-1"), "<settings");
+  eng::SettingsStore again;
+  again.open(target);
+  EXPECT_EQ(again.get_int("round"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, StoreLinkTest, ::testing::ValuesIn(kStoreLinks),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+class LongNameTest : public StoreTest, public ::testing::WithParamInterface<size_t> {
+ protected:
+  /// A store file in the test's folder whose name has the length under test and ends in `ending`.
+  std::string long_name(char ending) const {
+    return dir_ + "/" + std::string(GetParam() - 5, 'n') + ending + ".xml";
+  }
+};
+
+// Whenever the store's own name fits the folder, so do the names of its copy,
+// lock, temporary file and damaged copies, and two stores whose long names
+// begin alike keep their files apart.
+TEST_P(LongNameTest, SavesLoadsAndKeepsDamageAside) {
+  ASSERT_LE(GetParam(), static_cast<size_t>(::pathconf(dir_.c_str(), _PC_NAME_MAX)));
+  const std::string first = long_name('1'), second = long_name('2');
+  for (const auto& [file, value] : {std::pair{first, 1}, std::pair{second, 2}}) {
+    eng::SettingsStore store;
+    store.open(file);
+    store.set_int("level_1_1", value);
+    ASSERT_TRUE(store.flush()) << all_logs();
+  }
+  for (const auto& [file, value] : {std::pair{first, 1}, std::pair{second, 2}}) {
+    SCOPED_TRACE(file);
+    write_text(file, "damage " + std::to_string(value));
+    logs_.clear();
+    eng::SettingsStore store;
+    store.open(file);
+    EXPECT_EQ(logged({"is damaged", "kept aside"}), 1u) << all_logs();
+    EXPECT_EQ(logged({"starting from the last good copy"}), 1u) << all_logs();
+    EXPECT_EQ(store.get_int("level_1_1"), value);
+    store.set_int("level_1_2", value);
+    ASSERT_TRUE(store.flush()) << all_logs();
+  }
+  size_t damaged = 0;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_EQ(name.find(".tmp-"), std::string::npos) << name;
+    if (name.find(".damaged-") == std::string::npos) continue;
+    ++damaged;
+    const std::string text = read_text(entry.path());
+    EXPECT_TRUE(text == "damage 1" || text == "damage 2") << text;
+  }
+  EXPECT_EQ(damaged, 2u);
+  for (const auto& [file, value] : {std::pair{first, 1}, std::pair{second, 2}}) {
+    eng::SettingsStore store;
+    store.open(file);
+    EXPECT_EQ(store.get_int("level_1_1"), value);
+    EXPECT_EQ(store.get_int("level_1_2"), value);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongNameTest, ::testing::Values(size_t{200}, size_t{250}, size_t{255}),
+                         test_names::Number{"characters"});
 
 TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
   write_good();
@@ -758,20 +1093,11 @@ TEST_F(StoreTest, WritePendingFlushesOnlyWhatWasSetSinceTheLastFlush) {
 
 // --- Signals and processes -----------------------------------------------------------
 
-/// Runs `body` in a child process; its exit status, or 128 + the signal that ended it.
-int in_child(const std::function<int()>& body) {
-  const pid_t child = ::fork();
-  if (child == 0) ::_exit(body());
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
-}
-
 TEST_F(StoreTest, AFileSizeLimitFailsTheFlushInsteadOfKillingTheGame) {
   write_good();
   const std::string before = read_text(file_);
   const std::string file = file_;
-  const int status = in_child([&] {
+  const int status = test_child::run([&] {
     ::signal(SIGXFSZ, SIG_DFL);  // as a fresh process has it
     bool logged_error = false;
     eng::set_log_sink([&](std::string_view line) {
