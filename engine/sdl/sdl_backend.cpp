@@ -37,6 +37,43 @@ int extent(SDL_Texture* t) {
 
 SDL_Color modulate(Color3 c, uint8_t opacity) { return {c.r, c.g, c.b, opacity}; }
 
+/// Whether no pixel of `s` is below full alpha (a surface without alpha is opaque).
+bool all_opaque(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
+/// The box of `vertices` on screen.
+struct Bounds {
+  float min_x, min_y, max_x, max_y;
+};
+Bounds bounds_of(const SDL_Vertex* v, size_t n) {
+  Bounds b{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+  for (size_t i = 1; i < n; ++i) {
+    b.min_x = std::min(b.min_x, v[i].position.x);
+    b.max_x = std::max(b.max_x, v[i].position.x);
+    b.min_y = std::min(b.min_y, v[i].position.y);
+    b.max_y = std::max(b.max_y, v[i].position.y);
+  }
+  return b;
+}
+
+/// Whether `v` are the four corners of the upright box `b`, exactly.
+bool is_box(const std::vector<SDL_Vertex>& v, const Bounds& b) {
+  if (v.size() != 4) return false;
+  for (const SDL_Vertex& p : v)
+    if ((p.position.x != b.min_x && p.position.x != b.max_x) || (p.position.y != b.min_y && p.position.y != b.max_y))
+      return false;
+  return true;
+}
+
 /// An upright rectangle on screen whose picture x axis runs across the screen.
 bool upright_unturned(const SDL_Vertex (&v)[4]) {
   constexpr float tiny = 1e-3f;
@@ -59,6 +96,9 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, SoundPlayer* sound) : renderer_(r
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("pictures: no PNG decoder (%s)", IMG_GetError());
   if (TTF_Init() != 0) log("text: SDL_ttf could not start (%s); labels stay empty", TTF_GetError());
   stats_last_ = SDL_GetPerformanceCounter();
+  const char* draw_all = SDL_getenv("DETECTIVE_DRAW_ALL");
+  draw_all_ = draw_all && std::strcmp(draw_all, "1") == 0;
+  if (draw_all_) log("drawing: every draw is sent, hidden or not (DETECTIVE_DRAW_ALL=1)");
   note_renderer();
   set_backend(this);
 }
@@ -76,6 +116,7 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::forget_renderer() {
+  pending_.clear();
   for (auto& [t, picture] : textures_) {
     if (picture.design && picture.design != handle(t)) SDL_DestroyTexture(picture.design);
     if (SDL_Texture* h = handle(t)) SDL_DestroyTexture(h);
@@ -142,6 +183,7 @@ bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*&
     return false;
   }
   size = {static_cast<float>(native->w), static_cast<float>(native->h)};
+  const bool opaque = all_opaque(native);
 
   // The design-scale copy, on the software renderer only: there a copy at
   // the same size is a plain blit, and any other is SDL's scaled blend.
@@ -168,6 +210,7 @@ bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*&
     texture = texture_of(native);
     if (scaled && texture) picture = {texture_of(scaled), scaled->w, scaled->h};
   }
+  picture.opaque = opaque;
   if (!texture) log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
   if (scaled) SDL_FreeSurface(scaled);
   if (native) SDL_FreeSurface(native);
@@ -188,6 +231,8 @@ bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
 }
 
 void SdlBackend::release_texture(Texture& texture) {
+  // Queued draws may use it: they go first (what they draw stays as it would be).
+  if (handle(&texture) && !pending_.empty()) flush_draws();
   auto it = textures_.find(&texture);
   if (it != textures_.end() && it->second.design && it->second.design != handle(&texture))
     SDL_DestroyTexture(it->second.design);
@@ -230,6 +275,7 @@ SDL_Texture* SdlBackend::render_text(const std::string& font_path, float size, c
 }
 
 void SdlBackend::drop_texts() {
+  flush_draws();
   for (auto& [label, text] : texts_)
     if (text.texture) SDL_DestroyTexture(text.texture);
   texts_.clear();
@@ -253,10 +299,16 @@ void SdlBackend::sweep_texts() {
 void SdlBackend::begin_frame() {
   ++frame_;
   draw_calls_ = 0;
+  hidden_draws_ = 0;
+  pending_.clear();
+  frame_vertices_.clear();
+  frame_indices_.clear();
   if (frame_ % text_keep_frames == 0) sweep_texts();
   if (!renderer_) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  out_w_ = w;
+  out_h_ = h;
   const Size view = View::shared().frame_size();
   view_height_ = view.height > 0 ? view.height : static_cast<float>(h);
   pixel_ratio_ = view.width > 0 && w > 0 ? static_cast<float>(w) / view.width : 1.0f;
@@ -266,12 +318,14 @@ void SdlBackend::begin_frame() {
 }
 
 void SdlBackend::finish_frame() {
+  flush_draws();
   const uint64_t now = SDL_GetPerformanceCounter();
   stats_since_update_ += static_cast<double>(now - stats_last_) / static_cast<double>(SDL_GetPerformanceFrequency());
   stats_last_ = now;
   ++stats_frames_;
   if (Director::shared().display_stats()) draw_stats();
   last_draw_calls_ = draw_calls_;
+  last_hidden_draws_ = hidden_draws_;
 }
 
 void SdlBackend::draw_stats() {
@@ -299,12 +353,14 @@ void SdlBackend::draw_stats() {
 
 void SdlBackend::present() {
   if (!renderer_) return;
+  flush_draws();
   SDL_RenderPresent(renderer_);
   if (gl_finish_) gl_finish_();
 }
 
 bool SdlBackend::save_png(const std::string& path) {
   if (!renderer_) return false;
+  flush_draws();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -357,16 +413,53 @@ SDL_FPoint SdlBackend::to_screen(const Affine& world, Vec2 local) const {
   return {p.x * pixel_ratio_, (view_height_ - p.y) * pixel_ratio_};
 }
 
-void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices) {
+void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices,
+                          bool opaque) {
   if (!renderer_ || vertices.empty()) return;
-  if (recording_) {
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (texture) SDL_GetTextureBlendMode(texture, &blend);
-    recording_->push_back({texture, blend, vertices, indices ? *indices : std::vector<int>{}});
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (texture) SDL_GetTextureBlendMode(texture, &blend);
+  if (!draw_all_) {
+    // Only a box wholly beyond an edge is left out: one touching it is drawn.
+    const Bounds b = bounds_of(vertices.data(), vertices.size());
+    const auto w = static_cast<float>(out_w_), h = static_cast<float>(out_h_);
+    if (b.max_x < 0 || b.max_y < 0 || b.min_x > w || b.min_y > h) {
+      ++hidden_draws_;
+      return;
+    }
+    if (opaque) {
+      // A full-alpha copy is the same blended or not.
+      blend = SDL_BLENDMODE_NONE;
+      if (b.min_x <= 0 && b.min_y <= 0 && b.max_x >= w && b.max_y >= h && is_box(vertices, b)) {
+        hidden_draws_ += pending_.size();
+        pending_.clear();
+        frame_vertices_.clear();
+        frame_indices_.clear();
+      }
+    }
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
-  ++draw_calls_;
+  pending_.push_back({texture, blend, frame_vertices_.size(), vertices.size(), frame_indices_.size(),
+                      indices ? indices->size() : 0});
+  frame_vertices_.insert(frame_vertices_.end(), vertices.begin(), vertices.end());
+  if (indices) frame_indices_.insert(frame_indices_.end(), indices->begin(), indices->end());
+  if (draw_all_) flush_draws();
+}
+
+void SdlBackend::flush_draws() {
+  if (!renderer_) pending_.clear();
+  for (const Pending& d : pending_) {
+    const SDL_Vertex* v = frame_vertices_.data() + d.first_vertex;
+    const int* i = d.index_count ? frame_indices_.data() + d.first_index : nullptr;
+    if (recording_)
+      recording_->push_back({d.texture, d.blend, std::vector<SDL_Vertex>(v, v + d.vertex_count),
+                             std::vector<int>(i, i + d.index_count)});
+    if (d.texture) SDL_SetTextureBlendMode(d.texture, d.blend);
+    SDL_RenderGeometry(renderer_, d.texture, v, static_cast<int>(d.vertex_count), i, static_cast<int>(d.index_count));
+    if (d.texture && d.blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
+    ++draw_calls_;
+  }
+  pending_.clear();
+  frame_vertices_.clear();
+  frame_indices_.clear();
 }
 
 void SdlBackend::append_quad(const SDL_Vertex (&v)[4], int texture_extent) {
@@ -431,6 +524,9 @@ void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Siz
     const Vec2 uv = texcoord(content, corners[i]);
     v[i] = {to_screen(world, corners[i]), colour, {uv.x, uv.y}};
   }
+  // What an opaque picture draws whole, untinted and at full opacity, hides what is under it.
+  const bool opaque = picture && picture->opaque && local.size == content && colour.r == 255 && colour.g == 255 &&
+                      colour.b == 255 && colour.a == 255;
   if (picture && picture->design && local.size == content && upright_unturned(v)) {
     // Whole texels within a quarter of one: the renderer's copy is 1:1.
     const auto near = [](float a, int b) { return std::abs(std::abs(a) - static_cast<float>(b)) < 0.25f; };
@@ -440,7 +536,7 @@ void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Siz
   scratch_.clear();
   scratch_indices_.clear();
   append_quad(v, extent(texture));
-  geometry(texture, scratch_, &scratch_indices_);
+  geometry(texture, scratch_, &scratch_indices_, opaque);
 }
 
 void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {

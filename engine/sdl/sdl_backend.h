@@ -52,6 +52,15 @@ class SdlBackend : public Backend, public Renderer {
   /// Writes what has been drawn so far (before presenting) to a PNG file.
   bool save_png(const std::string& path);
 
+  /// Draws are gathered over a frame and sent to SDL at its end (finish_frame,
+  /// present or save_png), leaving out what cannot show: a draw whose box on
+  /// screen misses the window, and every draw before the last opaque picture
+  /// that covers the whole window. Opaque pictures are copied without
+  /// blending. `draw_all` (set from DETECTIVE_DRAW_ALL=1 at start) sends every
+  /// draw as it comes, blended: the same pixels, for comparison and bug reports.
+  void set_draw_all(bool on) { draw_all_ = on; }
+  bool draws_all() const { return draw_all_; }
+
   /// The design screen (points) whose scale the game draws its pictures at:
   /// on the software renderer each picture is also kept at that scale,
   /// resampled smoothly once at load, so drawing it there is a plain copy.
@@ -71,6 +80,8 @@ class SdlBackend : public Backend, public Renderer {
 
   /// Drawing calls made in the last finished frame.
   size_t draw_calls() const { return last_draw_calls_; }
+  /// Draws of the last finished frame left out because they could not show.
+  size_t hidden_draws() const { return last_hidden_draws_; }
 
   // Backend
   bool load_texture(Texture& texture, const std::string& path) override;
@@ -93,6 +104,15 @@ class SdlBackend : public Backend, public Renderer {
   struct Picture {
     SDL_Texture* design = nullptr;  // at the design scale; may be the handle itself
     int design_w = 0, design_h = 0;
+    bool opaque = false;  // no texel below full alpha
+  };
+
+  /// A draw waiting for the end of the frame: its vertices and indices are
+  /// ranges of the frame's own arrays.
+  struct Pending {
+    SDL_Texture* texture;
+    SDL_BlendMode blend;
+    size_t first_vertex, vertex_count, first_index, index_count;
   };
 
   struct Text {
@@ -110,7 +130,13 @@ class SdlBackend : public Backend, public Renderer {
   void sweep_texts();
   /// Maps a world point (scene coordinates, y up) to the renderer's pixels.
   SDL_FPoint to_screen(const Affine& world, Vec2 local) const;
-  void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices = nullptr);
+  /// Queues a draw for the end of the frame, unless it misses the window.
+  /// `opaque`: the draw sets every pixel it covers, whatever was there; one
+  /// that covers the whole window drops every draw queued before it.
+  void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices = nullptr,
+                bool opaque = false);
+  /// Sends the queued draws to SDL, in order.
+  void flush_draws();
   /// Adds a textured quad (corners in order around it) to the scratch batch;
   /// `texture_extent` is the texture's larger side in texels.
   void append_quad(const SDL_Vertex (&v)[4], int texture_extent);
@@ -136,7 +162,13 @@ class SdlBackend : public Backend, public Renderer {
   float pixel_ratio_ = 1;
   uint64_t frame_ = 0;
   size_t draw_calls_ = 0, last_draw_calls_ = 0;
+  size_t hidden_draws_ = 0, last_hidden_draws_ = 0;
   std::vector<Draw>* recording_ = nullptr;
+  bool draw_all_ = false;
+  int out_w_ = 0, out_h_ = 0;  // the window, in renderer pixels
+  std::vector<Pending> pending_;
+  std::vector<SDL_Vertex> frame_vertices_;
+  std::vector<int> frame_indices_;
   Uint32 native_format_ = SDL_PIXELFORMAT_ARGB8888;
   Size design_size_;
   std::unordered_map<Texture*, Picture> textures_;

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "desktop/support/desktop_support.h"
 #include "engine/core/app_base.h"
@@ -40,7 +43,10 @@ class Render : public testing::Test {
     ASSERT_TRUE(quads.save(dir / "quads.png"));
     ASSERT_TRUE(Picture(64, 64, white).save(dir / "square.png"));
     ASSERT_TRUE(Picture(8, 8, white).save(dir / "dot.png"));
-    ASSERT_TRUE(Picture(W, H, {100, 100, 100, 255}).save(dir / "grey.png"));
+    Picture grey(W, H, {100, 100, 100, 255});
+    ASSERT_TRUE(grey.save(dir / "grey.png"));
+    grey.set(W / 2, H / 2, {100, 100, 100, 254});
+    ASSERT_TRUE(grey.save(dir / "almost.png"));
     eng::set_asset_root(dir.path().string());
 
     target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -164,6 +170,114 @@ TEST_F(Render, DrawOrderIsZOrderThenArrival) {
   top->set_z_order(-1);
   p = draw();
   EXPECT_EQ(at(p, 85, 55), white);
+}
+
+struct CullCase {
+  const char* name;
+  Vec2 at;
+  float scale, rotation;
+  bool sent;
+};
+
+class Culling : public Render, public testing::WithParamInterface<CullCase> {};
+
+// The 40 x 20 picture, centred on its position, in the 200 x 100 window: it is
+// left out only when its box on screen, turned and scaled, misses the window;
+// touching an edge is not missing it.
+TEST_P(Culling, ANodeIsLeftOutOnlyWhenItsBoxOnScreenMissesTheWindow) {
+  const CullCase& c = GetParam();
+  auto* s = sprite("quads.png", c.at);
+  s->set_scale(c.scale);
+  s->set_rotation(c.rotation);
+  draw();
+  EXPECT_EQ(backend->draw_calls(), c.sent ? 1u : 0u);
+  EXPECT_EQ(backend->hidden_draws(), c.sent ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Culling,
+    testing::Values(CullCase{"inside", {100, 50}, 1, 0, true}, CullCase{"touching_left", {-20, 50}, 1, 0, true},
+                    CullCase{"just_past_left", {-20.5f, 50}, 1, 0, false},
+                    CullCase{"touching_right", {220, 50}, 1, 0, true},
+                    CullCase{"just_past_right", {220.5f, 50}, 1, 0, false},
+                    CullCase{"touching_top", {100, 110}, 1, 0, true},
+                    CullCase{"just_past_bottom", {100, -10.5f}, 1, 0, false},
+                    CullCase{"unturned_misses", {100, 115}, 1, 0, false},
+                    CullCase{"turned_reaches_in", {100, 115}, 1, 90, true},
+                    CullCase{"scaled_reaches_in", {-30, 50}, 2, 0, true},
+                    CullCase{"parked", {2000, 2000}, 1, 0, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct CoverCase {
+  const char* name;
+  const char* picture;
+  uint8_t opacity;
+  eng::Color3 tint;
+  Vec2 at;
+  float scale;
+  bool opaque;  // copied without blending
+  bool covers;
+};
+
+class Cover : public Render, public testing::WithParamInterface<CoverCase> {};
+
+// A picture over the whole window hides what was drawn before it only when it
+// is opaque: every texel at full alpha, the node at full opacity, untinted.
+// An opaque picture is copied without blending. Either way the frame is the
+// one drawn with every draw sent.
+TEST_P(Cover, OnlyAnOpaquePictureOverTheWholeWindowHidesWhatIsUnderIt) {
+  const CoverCase& c = GetParam();
+  sprite("quads.png", {100, 50});
+  auto* top = sprite(c.picture, c.at);
+  top->set_opacity(c.opacity);
+  top->set_color(c.tint);
+  top->set_scale(c.scale);
+  sprite("dot.png", {10, 10});  // over it: always drawn
+  std::vector<eng::sdl::SdlBackend::Draw> sent;
+  backend->record_draws(&sent);
+  const Picture p = draw();
+  backend->record_draws(nullptr);
+  EXPECT_EQ(backend->hidden_draws(), c.covers ? 1u : 0u);
+  ASSERT_EQ(sent.size(), c.covers ? 2u : 3u);
+  EXPECT_EQ(sent[sent.size() - 2].blend, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  EXPECT_EQ(at(p, 10, 10), white);
+  backend->set_draw_all(true);
+  const Picture all = draw();
+  EXPECT_EQ(backend->draw_calls(), 3u);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      Rgba a = p.at(x, y), b = all.at(x, y);
+      a.a = b.a = 255;
+      ASSERT_EQ(a, b) << "at " << x << "," << y;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Cover,
+    testing::Values(CoverCase{"opaque", "grey.png", 255, {}, {100, 50}, 1, true, true},
+                    CoverCase{"opaque_grown_past_the_edges", "square.png", 255, {}, {100, 50}, 4, true, true},
+                    CoverCase{"not_quite_full_opacity", "grey.png", 254, {}, {100, 50}, 1, false, false},
+                    CoverCase{"tinted", "grey.png", 255, {255, 255, 254}, {100, 50}, 1, false, false},
+                    CoverCase{"one_texel_below_full_alpha", "almost.png", 255, {}, {100, 50}, 1, false, false},
+                    CoverCase{"half_a_pixel_short", "grey.png", 255, {}, {100.5f, 50}, 1, true, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Render, TheDrawAllSwitchSendsEveryDraw) {
+  EXPECT_FALSE(backend->draws_all());
+  sprite("quads.png", {2000, 2000});
+  draw();
+  EXPECT_EQ(backend->hidden_draws(), 1u);
+
+  scene = eng::Scene::create();
+  backend.reset();
+  setenv("DETECTIVE_DRAW_ALL", "1", 1);
+  backend = std::make_unique<eng::sdl::SdlBackend>(renderer, nullptr);
+  unsetenv("DETECTIVE_DRAW_ALL");
+  EXPECT_TRUE(backend->draws_all());
+  sprite("quads.png", {2000, 2000});
+  draw();
+  EXPECT_EQ(backend->draw_calls(), 1u);
+  EXPECT_EQ(backend->hidden_draws(), 0u);
 }
 
 TEST_F(Render, ABarGrowsFromItsMidpoint) {
@@ -495,6 +609,7 @@ TEST_P(LargePicture, TurnedOrNotIsDrawnWhole) {
     s->set_rotation(GetParam().rotation);
     backend.begin_frame();
     eng::render_tree(*scene, backend);
+    backend.finish_frame();
     const Picture p = Picture::read(renderer);
     const bool left_shows = !GetParam().bar;
     int checked = 0;
