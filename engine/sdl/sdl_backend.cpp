@@ -438,7 +438,7 @@ void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
     }
   }
   pending_.push_back({texture, blend, frame_vertices_.size(), vertices.size(), frame_indices_.size(),
-                      indices ? indices->size() : 0});
+                      indices ? indices->size() : 0, opaque});
   frame_vertices_.insert(frame_vertices_.end(), vertices.begin(), vertices.end());
   if (indices) frame_indices_.insert(frame_indices_.end(), indices->begin(), indices->end());
   if (draw_all_) flush_draws();
@@ -451,7 +451,7 @@ void SdlBackend::flush_draws() {
     const int* i = d.index_count ? frame_indices_.data() + d.first_index : nullptr;
     if (recording_)
       recording_->push_back({d.texture, d.blend, std::vector<SDL_Vertex>(v, v + d.vertex_count),
-                             std::vector<int>(i, i + d.index_count)});
+                             std::vector<int>(i, i + d.index_count), d.opaque});
     if (d.texture) SDL_SetTextureBlendMode(d.texture, d.blend);
     SDL_RenderGeometry(renderer_, d.texture, v, static_cast<int>(d.vertex_count), i, static_cast<int>(d.index_count));
     if (d.texture && d.blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);

@@ -60,6 +60,9 @@ class SdlBackend : public Backend, public Renderer {
   /// draw as it comes, blended: the same pixels, for comparison and bug reports.
   void set_draw_all(bool on) { draw_all_ = on; }
   bool draws_all() const { return draw_all_; }
+  /// While on, the director's frames draw nothing (renderer() is null): for
+  /// tests and benchmarks that run a scene on to the moment they look at.
+  void skip_drawing(bool on) { skip_drawing_ = on; }
 
   /// The design screen (points) whose scale the game draws its pictures at:
   /// on the software renderer each picture is also kept at that scale,
@@ -74,6 +77,7 @@ class SdlBackend : public Backend, public Renderer {
     SDL_BlendMode blend;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    bool opaque;  // sets every pixel it covers, whatever was there
   };
   /// Appends every drawing call to `into` from now on; null stops.
   void record_draws(std::vector<Draw>* into) { recording_ = into; }
@@ -87,7 +91,7 @@ class SdlBackend : public Backend, public Renderer {
   bool load_texture(Texture& texture, const std::string& path) override;
   void release_texture(Texture& texture) override;
   Size measure_text(const std::string& font_path, float size, const std::string& text) override;
-  Renderer* renderer() override { return this; }
+  Renderer* renderer() override { return skip_drawing_ ? nullptr : this; }
   void restore_step(RestoreStep step) override;
   SoundPlayer& sound() override;
   void open_url(const std::string& text) override;
@@ -113,6 +117,7 @@ class SdlBackend : public Backend, public Renderer {
     SDL_Texture* texture;
     SDL_BlendMode blend;
     size_t first_vertex, vertex_count, first_index, index_count;
+    bool opaque;
   };
 
   struct Text {
@@ -165,6 +170,7 @@ class SdlBackend : public Backend, public Renderer {
   size_t hidden_draws_ = 0, last_hidden_draws_ = 0;
   std::vector<Draw>* recording_ = nullptr;
   bool draw_all_ = false;
+  bool skip_drawing_ = false;
   int out_w_ = 0, out_h_ = 0;  // the window, in renderer pixels
   std::vector<Pending> pending_;
   std::vector<SDL_Vertex> frame_vertices_;

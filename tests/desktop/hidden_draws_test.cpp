@@ -35,26 +35,6 @@ namespace {
 using desktop_test::Picture;
 using desktop_test::Rgba;
 
-/// The SDL backend for everything but drawing, which only happens when asked:
-/// the frames between two compared moments run without pixels, as fast as the
-/// headless game.
-class DrawWhenAsked : public eng::Backend {
- public:
-  explicit DrawWhenAsked(eng::sdl::SdlBackend& sdl) : sdl_(sdl) {}
-  bool load_texture(eng::Texture& t, const std::string& path) override { return sdl_.load_texture(t, path); }
-  void release_texture(eng::Texture& t) override { sdl_.release_texture(t); }
-  eng::Size measure_text(const std::string& font, float size, const std::string& text) override {
-    return sdl_.measure_text(font, size, text);
-  }
-  eng::Renderer* renderer() override { return nullptr; }
-  void restore_step(eng::RestoreStep step) override { sdl_.restore_step(step); }
-  eng::SoundPlayer& sound() override { return sdl_.sound(); }
-  void open_url(const std::string& text) override { sdl_.open_url(text); }
-
- private:
-  eng::sdl::SdlBackend& sdl_;
-};
-
 /// One step of a scene's run: wait, touch, or compare the frame.
 struct Step {
   enum Op { wait, shot, tap_object, tap_design, all_found } op;
@@ -149,8 +129,8 @@ class HiddenDraws : public testing::TestWithParam<Case> {
     ASSERT_NE(renderer, nullptr);
     sdl = std::make_unique<eng::sdl::SdlBackend>(renderer, nullptr);
     sdl->set_design_size({GameLayer::design_width, GameLayer::design_height});
-    game = std::make_unique<DrawWhenAsked>(*sdl);
-    eng::set_backend(game.get());
+    // The frames between two compared moments run without pixels.
+    sdl->skip_drawing(true);
     eng::View::shared().set_frame_size(static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
     eng::Director::shared().set_view(&eng::View::shared());
   }
@@ -159,8 +139,7 @@ class HiddenDraws : public testing::TestWithParam<Case> {
     eng::Director::shared().reset();
     eng::SettingsStore::shared().close();
     progress::reset_flags_for_tests();
-    sdl.reset();  // its textures go through the installed backend first
-    game.reset();
+    sdl.reset();
     if (renderer) SDL_DestroyRenderer(renderer);
     if (target) SDL_FreeSurface(target);
     eng::View::shared().set_frame_size(0, 0);
@@ -192,7 +171,6 @@ class HiddenDraws : public testing::TestWithParam<Case> {
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<eng::sdl::SdlBackend> sdl;
-  std::unique_ptr<DrawWhenAsked> game;
 };
 
 TEST_P(HiddenDraws, EveryMomentLooksTheSameWithEveryDrawSent) {
