@@ -50,6 +50,27 @@ bool all_opaque(const SDL_Surface* s) {
   return true;
 }
 
+/// The box of the texels of `s` above zero alpha, when it holds at most half
+/// of the picture (what trimming the rest is worth); else empty.
+SDL_Rect mostly_margin(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask || f->BytesPerPixel != 4) return {};
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if (row[x] & f->Amask) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = y;
+      }
+  }
+  if (x1 < 0) return {};
+  const SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  return 2L * r.w * r.h <= static_cast<long>(s->w) * s->h ? r : SDL_Rect{};
+}
+
 /// The box of `vertices` on screen.
 struct Bounds {
   float min_x, min_y, max_x, max_y;
@@ -206,9 +227,12 @@ bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*&
     native = nullptr;
     texture = texture_of(scaled);
     picture = {texture, scaled->w, scaled->h};
+    picture.visible = picture.design_visible = mostly_margin(scaled);
   } else {
     texture = texture_of(native);
     if (scaled && texture) picture = {texture_of(scaled), scaled->w, scaled->h};
+    picture.visible = mostly_margin(native);
+    if (scaled) picture.design_visible = mostly_margin(scaled);
   }
   picture.opaque = opaque;
   if (!texture) log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
@@ -533,10 +557,44 @@ void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Siz
     if (near(v[1].position.x - v[0].position.x, picture->design_w) && near(v[2].position.y - v[1].position.y, picture->design_h))
       texture = picture->design;
   }
+  if (picture && local.size == content && !draw_all_) trim(v, texture, texture == picture->design ? picture->design_visible : picture->visible);
   scratch_.clear();
   scratch_indices_.clear();
   append_quad(v, extent(texture));
   geometry(texture, scratch_, &scratch_indices_, opaque);
+}
+
+void SdlBackend::trim(SDL_Vertex (&v)[4], SDL_Texture* texture, const SDL_Rect& visible) {
+  if (visible.w <= 0 || visible.h <= 0) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  // Corners 0..3 run bottom left, bottom right, top right, top left on a
+  // screen whose y runs down: upright, unmirrored, whole pixels, one per texel.
+  const float left = v[0].position.x, top = v[3].position.y;
+  const bool whole = left == std::floor(left) && top == std::floor(top);
+  if (!whole || v[3].position.x != left || v[2].position.y != top || v[1].position.y != v[0].position.y ||
+      v[2].position.x != v[1].position.x || v[1].position.x - left != static_cast<float>(w) ||
+      v[0].position.y - top != static_cast<float>(h))
+    return;
+  // Texture coordinates that come back to whole texels when the software
+  // renderer multiplies them by the size and cuts the fraction off.
+  const auto coord = [](int texel, int size) {
+    float c = static_cast<float>(texel) / static_cast<float>(size);
+    while (c * static_cast<float>(size) < static_cast<float>(texel)) c = std::nextafter(c, 2.0f);
+    return c;
+  };
+  const float x0 = left + static_cast<float>(visible.x), x1 = x0 + static_cast<float>(visible.w);
+  const float y0 = top + static_cast<float>(visible.y), y1 = y0 + static_cast<float>(visible.h);
+  const float u0 = coord(visible.x, w), u1 = coord(visible.x + visible.w, w);
+  const float t0 = coord(visible.y, h), t1 = coord(visible.y + visible.h, h);
+  v[0].position = {x0, y1};
+  v[0].tex_coord = {u0, t1};
+  v[1].position = {x1, y1};
+  v[1].tex_coord = {u1, t1};
+  v[2].position = {x1, y0};
+  v[2].tex_coord = {u1, t0};
+  v[3].position = {x0, y0};
+  v[3].tex_coord = {u0, t0};
 }
 
 void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {

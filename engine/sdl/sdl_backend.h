@@ -109,6 +109,9 @@ class SdlBackend : public Backend, public Renderer {
     SDL_Texture* design = nullptr;  // at the design scale; may be the handle itself
     int design_w = 0, design_h = 0;
     bool opaque = false;  // no texel below full alpha
+    // The texels above zero alpha, of the handle and of the design texture
+    // (top left origin); empty when the picture is mostly visible.
+    SDL_Rect visible{}, design_visible{};
   };
 
   /// A draw waiting for the end of the frame: its vertices and indices are
@@ -152,6 +155,10 @@ class SdlBackend : public Backend, public Renderer {
   /// is copied from `picture`'s design texture.
   void quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour,
             const Picture* picture = nullptr);
+  /// Narrows a whole picture's quad `v`, copied texel for texel from `texture`
+  /// onto whole pixels, to the texels in `visible` (the rest are transparent
+  /// and draw nothing). Other quads stay as they are.
+  static void trim(SDL_Vertex (&v)[4], SDL_Texture* texture, const SDL_Rect& visible);
   /// Decodes a picture file into the renderer's own pixel format and, on the
   /// software renderer, makes its design-scale copy.
   bool make_picture(const std::string& path, Size& size, SDL_Texture*& handle, Picture& picture);

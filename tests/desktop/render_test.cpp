@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -47,6 +48,13 @@ class Render : public testing::Test {
     ASSERT_TRUE(grey.save(dir / "grey.png"));
     grey.set(W / 2, H / 2, {100, 100, 100, 254});
     ASSERT_TRUE(grey.save(dir / "almost.png"));
+    // Mostly transparent margin: a red block, and one texel barely there.
+    Picture margin(W, H, {0, 0, 0, 0});
+    margin.fill(120, 20, 141, 51, red);
+    margin.set(30, 70, {0, 0, 255, 1});
+    ASSERT_TRUE(margin.save(dir / "margin.png"));
+    margin.fill(0, 55, W, H, {0, 255, 0, 128});
+    ASSERT_TRUE(margin.save(dir / "wide.png"));
     eng::set_asset_root(dir.path().string());
 
     target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -261,6 +269,60 @@ INSTANTIATE_TEST_SUITE_P(
                     CoverCase{"one_texel_below_full_alpha", "almost.png", 255, {}, {100, 50}, 1, false, false},
                     CoverCase{"half_a_pixel_short", "grey.png", 255, {}, {100.5f, 50}, 1, true, false}),
     [](const auto& test) { return std::string(test.param.name); });
+
+struct TrimCase {
+  const char* name;
+  const char* picture;
+  Vec2 at;
+  float scale, rotation;
+  bool trimmed;
+};
+
+class Trim : public Render, public testing::WithParamInterface<TrimCase> {};
+
+// A picture that is mostly transparent margin, copied texel for texel onto
+// whole pixels, is drawn as its visible box only; any other draw of it, and a
+// picture mostly visible, is drawn whole. The frame is the same either way.
+TEST_P(Trim, OnlyTheVisibleBoxOfAMostlyTransparentPictureIsDrawn) {
+  const TrimCase& c = GetParam();
+  sprite("grey.png", {100, 50});
+  auto* s = sprite(c.picture, c.at);
+  s->set_scale(c.scale);
+  s->set_rotation(c.rotation);
+  std::vector<eng::sdl::SdlBackend::Draw> sent;
+  backend->record_draws(&sent);
+  const Picture p = draw();
+  backend->record_draws(nullptr);
+  ASSERT_EQ(sent.size(), 2u);
+  float x0 = W, x1 = 0, y0 = H, y1 = 0;
+  for (const SDL_Vertex& v : sent[1].vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  if (c.trimmed) {
+    // The texels above zero alpha: x 30..140, rows 20..70 from the top.
+    EXPECT_EQ(x0, 30);
+    EXPECT_EQ(x1, 141);
+    EXPECT_EQ(y0, 20);
+    EXPECT_EQ(y1, 71);
+  } else {
+    EXPECT_GE((x1 - x0) * (y1 - y0), 0.99f * W * H);
+  }
+  backend->set_draw_all(true);
+  const Picture all = draw();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) ASSERT_EQ(p.at(x, y), all.at(x, y)) << "at " << x << "," << y;
+  const Vec2 block = s->convert_to_world_space({130, 65});
+  EXPECT_EQ(at(p, block.x, block.y), red) << "the visible part shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Trim,
+                         testing::Values(TrimCase{"whole_pixels", "margin.png", {100, 50}, 1, 0, true},
+                                         TrimCase{"half_a_pixel_off", "margin.png", {100.5f, 50}, 1, 0, false},
+                                         TrimCase{"scaled", "margin.png", {100, 50}, 1.5f, 0, false},
+                                         TrimCase{"half_turn", "margin.png", {100, 50}, 1, 180, false},
+                                         TrimCase{"mostly_visible", "wide.png", {100, 50}, 1, 0, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Render, TheDrawAllSwitchSendsEveryDraw) {
   EXPECT_FALSE(backend->draws_all());
