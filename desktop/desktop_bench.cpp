@@ -15,6 +15,7 @@
 //                                 and the busiest frame of each stage kind)
 //   desktop_bench --rss FRAMES    resident memory every FRAMES/5 frames of the
 //                                 title menu on each renderer (flat: nothing queues)
+//   desktop_bench --memory        the peak resident memory of each scene moment
 //   --renderers a,b  --sizes WxH,WxH  --scenes a,b  narrow the table
 //
 // Wall and CPU time are per frame; CPU time is the whole process's, so it
@@ -61,6 +62,16 @@ double cpu_seconds() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
+
+/// The most resident memory since the last reset_peak(), in kB.
+long peak_kb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  return 0;
+}
+
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 long rss_kb() {
   std::ifstream statm("/proc/self/statm");
@@ -338,6 +349,30 @@ void rss_run(const std::vector<std::string>& renderers, const std::vector<std::p
   }
 }
 
+void memory_run(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes,
+                const std::vector<std::string>& scenes) {
+  std::printf("video driver %s; resident memory (MB) of each scene moment: the peak from the scene's start, and now\n",
+              SDL_GetCurrentVideoDriver());
+  for (const Moment& moment : moments()) {
+    if (!scenes.empty() && std::find(scenes.begin(), scenes.end(), moment.name) == scenes.end()) continue;
+    for (const std::string& want : renderers) {
+      for (const auto& [w, h] : sizes) {
+        Surface surface(want, w, h);
+        if (!surface.renderer) continue;
+        reset_peak();
+        const long before = rss_kb();
+        {
+          Shown shown(surface.renderer, w, h, moment);
+          std::printf("%-9s %-18s %dx%d   peak %6.1f   now %6.1f   (%.1f before the scene)\n", moment.name,
+                      surface.name.c_str(), w, h, static_cast<double>(peak_kb()) / 1024.0,
+                      static_cast<double>(rss_kb()) / 1024.0, static_cast<double>(before) / 1024.0);
+          std::fflush(stdout);
+        }
+      }
+    }
+  }
+}
+
 std::vector<std::string> split(const std::string& s) {
   std::vector<std::string> out;
   std::stringstream in(s);
@@ -353,6 +388,7 @@ int main(int argc, char** argv) {
   std::vector<std::pair<int, int>> sizes = {{1024, 768}, {2048, 1536}};
   std::vector<std::string> scenes;
   long rss_frames = 0;
+  bool memory = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
@@ -360,6 +396,8 @@ int main(int argc, char** argv) {
       rss_frames = std::max(5L, std::atol(argv[++i]));
     } else if (a == "--renderers" && has_value) {
       renderers = split(argv[++i]);
+    } else if (a == "--memory") {
+      memory = true;
     } else if (a == "--scenes" && has_value) {
       scenes = split(argv[++i]);
     } else if (a == "--sizes" && has_value) {
@@ -369,7 +407,7 @@ int main(int argc, char** argv) {
         if (std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) sizes.push_back({w, h});
       }
     } else {
-      std::fprintf(stderr, "usage: %s [--rss FRAMES] [--renderers a,b] [--sizes WxH,WxH] [--scenes a,b]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rss FRAMES | --memory] [--renderers a,b] [--sizes WxH,WxH] [--scenes a,b]\n", argv[0]);
       return 2;
     }
   }
@@ -383,7 +421,9 @@ int main(int argc, char** argv) {
   // Scenes may read progress: a store of their own, never the player's.
   const auto store = std::filesystem::temp_directory_path() / "detective-desktop-bench" / "settings.xml";
   eng::SettingsStore::shared().open(store.string());
-  if (rss_frames > 0) {
+  if (memory) {
+    memory_run(renderers, sizes, scenes);
+  } else if (rss_frames > 0) {
     rss_run(renderers, sizes, rss_frames);
   } else {
     frame_table(renderers, sizes, scenes);

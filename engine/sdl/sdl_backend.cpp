@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/app_base.h"
 #include "engine/core/assets.h"
@@ -52,14 +53,12 @@ bool all_opaque(const SDL_Surface* s) {
 
 /// The box of the texels of `s` above zero alpha, when it holds at most half
 /// of the picture (what trimming the rest is worth); else empty.
-SDL_Rect mostly_margin(const SDL_Surface* s) {
-  const SDL_PixelFormat* f = s->format;
-  if (!f->Amask || f->BytesPerPixel != 4) return {};
-  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if (row[x] & f->Amask) {
+SDL_Rect mostly_margin(const Uint32* pixels, int w, int h, int pitch, Uint32 alpha) {
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < w; ++x)
+      if (row[x] & alpha) {
         x0 = std::min(x0, x);
         x1 = std::max(x1, x);
         y0 = std::min(y0, y);
@@ -68,7 +67,13 @@ SDL_Rect mostly_margin(const SDL_Surface* s) {
   }
   if (x1 < 0) return {};
   const SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-  return 2L * r.w * r.h <= static_cast<long>(s->w) * s->h ? r : SDL_Rect{};
+  return 2L * r.w * r.h <= static_cast<long>(w) * h ? r : SDL_Rect{};
+}
+
+SDL_Rect mostly_margin(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask || f->BytesPerPixel != 4) return {};
+  return mostly_margin(static_cast<const Uint32*>(s->pixels), s->w, s->h, s->pitch / 4, f->Amask);
 }
 
 /// The box of `vertices` on screen.
@@ -139,6 +144,7 @@ SdlBackend::~SdlBackend() {
 void SdlBackend::forget_renderer() {
   pending_.clear();
   for (auto& [t, picture] : textures_) {
+    finish_growing(picture);
     if (picture.design && picture.design != handle(t)) SDL_DestroyTexture(picture.design);
     if (SDL_Texture* h = handle(t)) SDL_DestroyTexture(h);
     t->handle = nullptr;
@@ -208,37 +214,78 @@ bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*&
 
   // The design-scale copy, on the software renderer only: there a copy at
   // the same size is a plain blit, and any other is SDL's scaled blend.
-  SDL_Surface* scaled = nullptr;
+  SDL_Texture* design = nullptr;
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const float sx = design_size_.width > 0 ? static_cast<float>(out_w) / design_size_.width : 1;
   const float sy = design_size_.height > 0 ? static_cast<float>(out_h) / design_size_.height : 1;
-  if (software_ && (sx != 1 || sy != 1) && native_format_ == SDL_PIXELFORMAT_ARGB8888) {
-    scaled = SDL_CreateRGBSurfaceWithFormat(0, scaled_extent(native->w, sx), scaled_extent(native->h, sy), 32,
-                                            SDL_PIXELFORMAT_ARGB8888);
-    if (scaled) {
-      resample({static_cast<uint32_t*>(native->pixels), native->w, native->h, native->pitch / 4},
-               {static_cast<uint32_t*>(scaled->pixels), scaled->w, scaled->h, scaled->pitch / 4});
-    }
-  }
-  if (scaled && sx >= 1 && sy >= 1) {
-    // Growing keeps every texel of the original: the copy serves every draw.
-    SDL_FreeSurface(native);
-    native = nullptr;
-    texture = texture_of(scaled);
-    picture = {texture, scaled->w, scaled->h};
-    picture.visible = picture.design_visible = mostly_margin(scaled);
-  } else {
+  const bool grow = software_ && (sx != 1 || sy != 1) && native_format_ == SDL_PIXELFORMAT_ARGB8888;
+  // Growing keeps every texel of the original: the copy serves every draw.
+  const bool serves_all = grow && sx >= 1 && sy >= 1;
+  if (!serves_all) {
     texture = texture_of(native);
-    if (scaled && texture) picture = {texture_of(scaled), scaled->w, scaled->h};
-    picture.visible = mostly_margin(native);
-    if (scaled) picture.design_visible = mostly_margin(scaled);
+    if (!opaque) picture.visible = mostly_margin(native);
   }
+  if (grow && (serves_all || texture)) {
+    design = resampled(native, scaled_extent(native->w, sx), scaled_extent(native->h, sy), !opaque, picture);
+    if (design && serves_all) texture = design;
+  }
+  if (design) picture.growing->serves_all = serves_all;
   picture.opaque = opaque;
   if (!texture) log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
-  if (scaled) SDL_FreeSurface(scaled);
-  if (native) SDL_FreeSurface(native);
+  if (!picture.growing) SDL_FreeSurface(native);
   return texture != nullptr;
+}
+
+SDL_Texture* SdlBackend::resampled(SDL_Surface* from, int w, int h, bool find_visible, Picture& picture) {
+  // A few at a time: each worker resamples in bands on threads of its own.
+  constexpr int most_growing = 8;
+  if (growing_ >= most_growing)
+    for (auto& [t, p] : textures_) finish_growing(p);
+  // Resampled straight into the texture's own pixels, which stay locked until
+  // the worker is done: no copy of them on the way.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    if (t) SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, scale_mode());
+  picture.design = t;
+  picture.design_w = w;
+  picture.design_h = h;
+  auto g = std::make_shared<Growing>();
+  g->from = from;
+  const PixelsArgb source{static_cast<uint32_t*>(from->pixels), from->w, from->h, from->pitch / 4};
+  const PixelsArgb grown{static_cast<uint32_t*>(pixels), w, h, pitch / 4};
+  g->worker = std::thread([g = g.get(), source, grown, find_visible] {
+    resample(source, grown);
+    if (find_visible) g->visible = mostly_margin(grown.pixels, grown.width, grown.height, grown.pitch, 0xff000000u);
+  });
+  picture.growing = std::move(g);
+  ++growing_;
+  return t;
+}
+
+void SdlBackend::finish_growing(Picture& picture) {
+  if (!picture.growing) return;
+  Growing& g = *picture.growing;
+  g.worker.join();
+  SDL_UnlockTexture(picture.design);
+  SDL_FreeSurface(g.from);
+  picture.design_visible = g.visible;
+  if (g.serves_all) picture.visible = g.visible;
+  picture.growing.reset();
+  --growing_;
+}
+
+SdlBackend::Picture* SdlBackend::ready(const Texture* texture) {
+  auto it = textures_.find(const_cast<Texture*>(texture));
+  if (it == textures_.end()) return nullptr;
+  finish_growing(it->second);
+  return &it->second;
 }
 
 bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
@@ -258,6 +305,7 @@ void SdlBackend::release_texture(Texture& texture) {
   // Queued draws may use it: they go first (what they draw stays as it would be).
   if (handle(&texture) && !pending_.empty()) flush_draws();
   auto it = textures_.find(&texture);
+  if (it != textures_.end()) finish_growing(it->second);
   if (it != textures_.end() && it->second.design && it->second.design != handle(&texture))
     SDL_DestroyTexture(it->second.design);
   if (SDL_Texture* h = handle(&texture)) SDL_DestroyTexture(h);
@@ -336,9 +384,9 @@ void SdlBackend::begin_frame() {
   const Size view = View::shared().frame_size();
   view_height_ = view.height > 0 ? view.height : static_cast<float>(h);
   pixel_ratio_ = view.width > 0 && w > 0 ? static_cast<float>(w) / view.width : 1.0f;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Cleared with the first draws sent, unless the first covers the whole window.
+  clear_pending_ = true;
+  covered_ = false;
 }
 
 void SdlBackend::finish_frame() {
@@ -455,6 +503,7 @@ void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
       blend = SDL_BLENDMODE_NONE;
       if (b.min_x <= 0 && b.min_y <= 0 && b.max_x >= w && b.max_y >= h && is_box(vertices, b)) {
         hidden_draws_ += pending_.size();
+        covered_ = true;
         pending_.clear();
         frame_vertices_.clear();
         frame_indices_.clear();
@@ -470,6 +519,14 @@ void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
 
 void SdlBackend::flush_draws() {
   if (!renderer_) pending_.clear();
+  if (renderer_ && clear_pending_) {
+    clear_pending_ = false;
+    if (!covered_ || pending_.empty()) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+  }
   for (const Pending& d : pending_) {
     const SDL_Vertex* v = frame_vertices_.data() + d.first_vertex;
     const int* i = d.index_count ? frame_indices_.data() + d.first_index : nullptr;
@@ -601,9 +658,7 @@ void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {
   SDL_Texture* t = handle(sprite.texture().get());
   if (!t || sprite.opacity() == 0) return;
   const Size content = sprite.content_size();
-  auto picture = textures_.find(sprite.texture().get());
-  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()),
-       picture == textures_.end() ? nullptr : &picture->second);
+  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()), ready(sprite.texture().get()));
 }
 
 void SdlBackend::draw_label(const Label& label, const Affine& world) {
@@ -634,6 +689,7 @@ void SdlBackend::draw_progress(const ProgressTimer& progress, const Affine& worl
   const Sprite& sprite = progress.sprite();
   SDL_Texture* t = handle(sprite.texture().get());
   if (!t || progress.opacity() == 0) return;
+  ready(sprite.texture().get());
   const Size content = sprite.content_size();
   const SDL_Color colour = modulate(sprite.color(), progress.opacity());
   if (progress.type() == ProgressTimer::Type::bar) {
@@ -656,6 +712,7 @@ void SdlBackend::draw_progress(const ProgressTimer& progress, const Affine& worl
 void SdlBackend::draw_particles(const ParticleSystem& effect, const Affine& world) {
   SDL_Texture* t = handle(effect.texture().get());
   if (!t || effect.particles().empty() || effect.opacity() == 0) return;
+  ready(effect.texture().get());
   // Particles live in the effect's parent space; `world` maps the effect's own
   // space, whose origin sits at the anchor, so shift them into it.
   const Size cs = effect.content_size();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -105,6 +106,14 @@ class SdlBackend : public Backend, public Renderer {
  private:
   /// What the backend keeps of a loaded picture beside its texture (the
   /// Texture's handle, which every draw can use).
+  /// A design copy being resampled on a worker thread: its texture stays
+  /// locked, and the picture it is made from alive, until the worker is done.
+  struct Growing {
+    std::thread worker;
+    SDL_Surface* from = nullptr;
+    SDL_Rect visible{};       // found by the worker
+    bool serves_all = false;  // the copy is the picture's handle too
+  };
   struct Picture {
     SDL_Texture* design = nullptr;  // at the design scale; may be the handle itself
     int design_w = 0, design_h = 0;
@@ -112,6 +121,7 @@ class SdlBackend : public Backend, public Renderer {
     // The texels above zero alpha, of the handle and of the design texture
     // (top left origin); empty when the picture is mostly visible.
     SDL_Rect visible{}, design_visible{};
+    std::shared_ptr<Growing> growing;  // until the design copy is made
   };
 
   /// A draw waiting for the end of the frame: its vertices and indices are
@@ -163,6 +173,15 @@ class SdlBackend : public Backend, public Renderer {
   /// software renderer, makes its design-scale copy.
   bool make_picture(const std::string& path, Size& size, SDL_Texture*& handle, Picture& picture);
   SDL_Texture* texture_of(SDL_Surface* surface) const;
+  /// `picture`'s design copy: a texture of `from` resampled smoothly to `w` x
+  /// `h` (software renderer, ARGB8888) on a worker thread, with its box of
+  /// texels above zero alpha when `find_visible`. `from` is the worker's
+  /// until finish_growing().
+  SDL_Texture* resampled(SDL_Surface* from, int w, int h, bool find_visible, Picture& picture);
+  /// Waits for `picture`'s design copy, if it is still being made.
+  void finish_growing(Picture& picture);
+  /// What the backend keeps of `texture`, ready to draw; null for none.
+  Picture* ready(const Texture* texture);
   void draw_stats();
 
   SDL_Renderer* renderer_;
@@ -179,12 +198,15 @@ class SdlBackend : public Backend, public Renderer {
   bool draw_all_ = false;
   bool skip_drawing_ = false;
   int out_w_ = 0, out_h_ = 0;  // the window, in renderer pixels
+  bool clear_pending_ = false;  // the frame is not cleared yet
+  bool covered_ = false;        // the first queued draw covers the window
   std::vector<Pending> pending_;
   std::vector<SDL_Vertex> frame_vertices_;
   std::vector<int> frame_indices_;
   Uint32 native_format_ = SDL_PIXELFORMAT_ARGB8888;
   Size design_size_;
   std::unordered_map<Texture*, Picture> textures_;
+  int growing_ = 0;  // design copies being made
   std::map<std::pair<std::string, int>, TTF_Font*> fonts_;
   std::unordered_map<const Label*, Text> texts_;
   std::vector<SDL_Vertex> scratch_;

@@ -573,6 +573,23 @@ TEST_F(DesignScale, AReplacedSurfaceGetsTheGrownPicturesBack) {
   EXPECT_NE(at(p, 99, 60), red) << "still the smooth copy";
 }
 
+// Grown copies are made on worker threads while the game goes on loading: a
+// picture dropped, reloaded or drawn straight after its load is whole.
+TEST_F(DesignScale, APictureDroppedOrDrawnRightAfterItsLoadIsWhole) {
+  Picture big(400, 300, red);
+  big.fill(200, 0, 400, 300, green);
+  ASSERT_TRUE(big.save(dir / "big.png"));
+  for (int i = 0; i < 3; ++i) eng::TextureCache::shared().get("big.png");
+  eng::TextureCache::shared().clear();  // never drawn
+  eng::TextureCache::shared().get("big.png");
+  eng::TextureCache::shared().reload_all();
+  auto* s = sprite("big.png", {100, 50});
+  s->set_scale(0.25f);
+  const Picture p = draw();
+  EXPECT_EQ(at(p, 60, 50), red);
+  EXPECT_EQ(at(p, 140, 50), green);
+}
+
 TEST_F(Render, AMissingOrDamagedPictureIsLoggedByNameAndDrawsNothing) {
   {
     std::FILE* f = std::fopen((dir / "broken.png").c_str(), "wb");
