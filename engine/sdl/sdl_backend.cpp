@@ -24,6 +24,9 @@ namespace {
 // A label unseen for this many frames gives its texture back.
 constexpr uint64_t text_keep_frames = 60;
 constexpr double stats_period = 0.5;  // seconds between frame-rate updates
+// A grown picture none of whose draws was sent for this many frames lets its
+// grown copy go (its original is kept to make it again).
+constexpr uint64_t picture_keep_frames = 180;
 
 Uint8 to_byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
 
@@ -74,6 +77,22 @@ SDL_Rect mostly_margin(const SDL_Surface* s) {
   const SDL_PixelFormat* f = s->format;
   if (!f->Amask || f->BytesPerPixel != 4) return {};
   return mostly_margin(static_cast<const Uint32*>(s->pixels), s->w, s->h, s->pitch / 4, f->Amask);
+}
+
+/// The box `box` of a `w` x `h` picture grown by (`sx`, `sy`): every texel of
+/// the grown copy above zero alpha is inside (a texel takes its neighbours'
+/// colours within one source texel). Empty for an empty box.
+SDL_Rect grown_box(const SDL_Rect& box, int w, int h, float sx, float sy) {
+  if (box.w <= 0 || box.h <= 0) return {};
+  const auto lo = [](int texel, float scale) {
+    return std::max(0, static_cast<int>(std::floor(static_cast<double>(texel - 1) * scale)) - 1);
+  };
+  const auto hi = [](int texel, float scale, int most) {
+    return std::min(most, static_cast<int>(std::ceil(static_cast<double>(texel + 1) * scale)) + 1);
+  };
+  const int x0 = lo(box.x, sx), y0 = lo(box.y, sy);
+  const int x1 = hi(box.x + box.w, sx, scaled_extent(w, sx)), y1 = hi(box.y + box.h, sy, scaled_extent(h, sy));
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 /// The box of `vertices` on screen.
@@ -145,6 +164,7 @@ void SdlBackend::forget_renderer() {
   pending_.clear();
   for (auto& [t, picture] : textures_) {
     finish_growing(picture);
+    if (picture.native) SDL_FreeSurface(picture.native);
     if (picture.design && picture.design != handle(t)) SDL_DestroyTexture(picture.design);
     if (SDL_Texture* h = handle(t)) SDL_DestroyTexture(h);
     t->handle = nullptr;
@@ -214,27 +234,52 @@ bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*&
 
   // The design-scale copy, on the software renderer only: there a copy at
   // the same size is a plain blit, and any other is SDL's scaled blend.
-  SDL_Texture* design = nullptr;
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const float sx = design_size_.width > 0 ? static_cast<float>(out_w) / design_size_.width : 1;
   const float sy = design_size_.height > 0 ? static_cast<float>(out_h) / design_size_.height : 1;
   const bool grow = software_ && (sx != 1 || sy != 1) && native_format_ == SDL_PIXELFORMAT_ARGB8888;
-  // Growing keeps every texel of the original: the copy serves every draw.
-  const bool serves_all = grow && sx >= 1 && sy >= 1;
-  if (!serves_all) {
-    texture = texture_of(native);
-    if (!opaque) picture.visible = mostly_margin(native);
-  }
-  if (grow && (serves_all || texture)) {
-    design = resampled(native, scaled_extent(native->w, sx), scaled_extent(native->h, sy), !opaque, picture);
-    if (design && serves_all) texture = design;
-  }
-  if (design) picture.growing->serves_all = serves_all;
   picture.opaque = opaque;
+  if (grow && sx >= 1 && sy >= 1) {
+    // Growing keeps every texel of the original: the grown copy serves every
+    // draw. It is made when a draw is first sent (before the first frame: at
+    // once, on a worker thread, for that frame), and let go again when none
+    // has been sent for a while; the original is kept to make it again.
+    picture.native = native;
+    picture.design_w = scaled_extent(native->w, sx);
+    picture.design_h = scaled_extent(native->h, sy);
+    if (!opaque) picture.visible = grown_box(mostly_margin(native), native->w, native->h, sx, sy);
+    picture.design_visible = picture.visible;
+    if (frame_ == 0) texture = resampled(native, picture.design_w, picture.design_h, false, picture);
+    return true;
+  }
+  texture = texture_of(native);
+  if (!opaque) picture.visible = mostly_margin(native);
+  if (grow && texture)
+    resampled(native, scaled_extent(native->w, sx), scaled_extent(native->h, sy), !opaque, picture);
   if (!texture) log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
   if (!picture.growing) SDL_FreeSurface(native);
   return texture != nullptr;
+}
+
+SDL_Texture* SdlBackend::grown(Texture& texture, Picture& picture) {
+  finish_growing(picture);
+  picture.sent = frame_;
+  if (texture.handle || !picture.native) return handle(&texture);
+  SDL_Texture* t = resampled(picture.native, picture.design_w, picture.design_h, false, picture);
+  finish_growing(picture);
+  if (!t) log("picture %s: no texture at the window's scale (%s)", texture.name().c_str(), SDL_GetError());
+  texture.handle = t;
+  return t;
+}
+
+void SdlBackend::sweep_pictures() {
+  for (auto& [texture, picture] : textures_) {
+    if (!picture.native || !texture->handle || picture.growing || frame_ - picture.sent <= picture_keep_frames) continue;
+    SDL_DestroyTexture(handle(texture));
+    texture->handle = nullptr;
+    picture.design = nullptr;
+  }
 }
 
 SDL_Texture* SdlBackend::resampled(SDL_Surface* from, int w, int h, bool find_visible, Picture& picture) {
@@ -257,7 +302,7 @@ SDL_Texture* SdlBackend::resampled(SDL_Surface* from, int w, int h, bool find_vi
   picture.design_w = w;
   picture.design_h = h;
   auto g = std::make_shared<Growing>();
-  g->from = from;
+  g->from = picture.native == from ? nullptr : from;
   const PixelsArgb source{static_cast<uint32_t*>(from->pixels), from->w, from->h, from->pitch / 4};
   const PixelsArgb grown{static_cast<uint32_t*>(pixels), w, h, pitch / 4};
   g->worker = std::thread([g = g.get(), source, grown, find_visible] {
@@ -274,9 +319,10 @@ void SdlBackend::finish_growing(Picture& picture) {
   Growing& g = *picture.growing;
   g.worker.join();
   SDL_UnlockTexture(picture.design);
-  SDL_FreeSurface(g.from);
-  picture.design_visible = g.visible;
-  if (g.serves_all) picture.visible = g.visible;
+  if (g.from) {
+    SDL_FreeSurface(g.from);
+    picture.design_visible = g.visible;
+  }
   picture.growing.reset();
   --growing_;
 }
@@ -288,6 +334,11 @@ SdlBackend::Picture* SdlBackend::ready(const Texture* texture) {
   return &it->second;
 }
 
+SDL_Texture* SdlBackend::texture_now(const Texture* texture) {
+  Picture* picture = ready(texture);
+  return picture ? grown(*picture->owner, *picture) : handle(texture);
+}
+
 bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
   release_texture(texture);
   if (!renderer_) return false;
@@ -297,19 +348,22 @@ bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
   if (!make_picture(path, size, t, picture)) return false;
   texture.handle = t;
   texture.set_loaded(size);
+  picture.sent = frame_;
+  picture.owner = &texture;
   textures_[&texture] = picture;
   return true;
 }
 
 void SdlBackend::release_texture(Texture& texture) {
   // Queued draws may use it: they go first (what they draw stays as it would be).
-  if (handle(&texture) && !pending_.empty()) flush_draws();
+  if (!pending_.empty()) flush_draws();
   auto it = textures_.find(&texture);
   if (it != textures_.end()) finish_growing(it->second);
   if (it != textures_.end() && it->second.design && it->second.design != handle(&texture))
     SDL_DestroyTexture(it->second.design);
   if (SDL_Texture* h = handle(&texture)) SDL_DestroyTexture(h);
   texture.handle = nullptr;
+  if (it != textures_.end() && it->second.native) SDL_FreeSurface(it->second.native);
   if (it != textures_.end()) textures_.erase(it);
 }
 
@@ -370,6 +424,7 @@ void SdlBackend::sweep_texts() {
 
 void SdlBackend::begin_frame() {
   ++frame_;
+  if (frame_ % 60 == 0) sweep_pictures();
   draw_calls_ = 0;
   hidden_draws_ = 0;
   pending_.clear();
@@ -486,7 +541,7 @@ SDL_FPoint SdlBackend::to_screen(const Affine& world, Vec2 local) const {
 }
 
 void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices,
-                          bool opaque) {
+                          bool opaque, Picture* picture) {
   if (!renderer_ || vertices.empty()) return;
   SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
   if (texture) SDL_GetTextureBlendMode(texture, &blend);
@@ -511,7 +566,7 @@ void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& v
     }
   }
   pending_.push_back({texture, blend, frame_vertices_.size(), vertices.size(), frame_indices_.size(),
-                      indices ? indices->size() : 0, opaque});
+                      indices ? indices->size() : 0, opaque, picture});
   frame_vertices_.insert(frame_vertices_.end(), vertices.begin(), vertices.end());
   if (indices) frame_indices_.insert(frame_indices_.end(), indices->begin(), indices->end());
   if (draw_all_) flush_draws();
@@ -527,7 +582,12 @@ void SdlBackend::flush_draws() {
       SDL_RenderClear(renderer_);
     }
   }
-  for (const Pending& d : pending_) {
+  for (Pending& d : pending_) {
+    if (d.picture) {
+      SDL_Texture* made = grown(*d.picture->owner, *d.picture);
+      if (!d.texture) d.texture = made;
+      if (!d.texture) continue;
+    }
     const SDL_Vertex* v = frame_vertices_.data() + d.first_vertex;
     const int* i = d.index_count ? frame_indices_.data() + d.first_index : nullptr;
     if (recording_)
@@ -594,7 +654,7 @@ void SdlBackend::append_quad(const SDL_Vertex (&v)[4], int texture_extent) {
 }
 
 void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour,
-                      const Picture* picture) {
+                      Picture* picture) {
   if (local.size.width <= 0 || local.size.height <= 0) return;
   const Vec2 corners[4] = {{local.min_x(), local.min_y()},
                            {local.max_x(), local.min_y()},
@@ -614,17 +674,19 @@ void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Siz
     if (near(v[1].position.x - v[0].position.x, picture->design_w) && near(v[2].position.y - v[1].position.y, picture->design_h))
       texture = picture->design;
   }
-  if (picture && local.size == content && !draw_all_) trim(v, texture, texture == picture->design ? picture->design_visible : picture->visible);
+  // A picture grown when its draw is sent has no texture yet: its size is known.
+  int w = picture && !texture ? picture->design_w : 0, h = picture && !texture ? picture->design_h : 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (picture && local.size == content && !draw_all_)
+    trim(v, w, h, texture && texture == picture->design ? picture->design_visible : picture->visible);
   scratch_.clear();
   scratch_indices_.clear();
-  append_quad(v, extent(texture));
-  geometry(texture, scratch_, &scratch_indices_, opaque);
+  append_quad(v, std::max(w, h));
+  geometry(texture, scratch_, &scratch_indices_, opaque, picture);
 }
 
-void SdlBackend::trim(SDL_Vertex (&v)[4], SDL_Texture* texture, const SDL_Rect& visible) {
+void SdlBackend::trim(SDL_Vertex (&v)[4], int w, int h, const SDL_Rect& visible) {
   if (visible.w <= 0 || visible.h <= 0) return;
-  int w = 0, h = 0;
-  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
   // Corners 0..3 run bottom left, bottom right, top right, top left on a
   // screen whose y runs down: upright, unmirrored, whole pixels, one per texel.
   const float left = v[0].position.x, top = v[3].position.y;
@@ -655,10 +717,11 @@ void SdlBackend::trim(SDL_Vertex (&v)[4], SDL_Texture* texture, const SDL_Rect& 
 }
 
 void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {
+  Picture* picture = ready(sprite.texture().get());
   SDL_Texture* t = handle(sprite.texture().get());
-  if (!t || sprite.opacity() == 0) return;
+  if ((!t && !(picture && picture->native)) || sprite.opacity() == 0) return;
   const Size content = sprite.content_size();
-  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()), ready(sprite.texture().get()));
+  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()), picture);
 }
 
 void SdlBackend::draw_label(const Label& label, const Affine& world) {
@@ -687,9 +750,8 @@ void SdlBackend::draw_label(const Label& label, const Affine& world) {
 
 void SdlBackend::draw_progress(const ProgressTimer& progress, const Affine& world) {
   const Sprite& sprite = progress.sprite();
-  SDL_Texture* t = handle(sprite.texture().get());
+  SDL_Texture* t = texture_now(sprite.texture().get());
   if (!t || progress.opacity() == 0) return;
-  ready(sprite.texture().get());
   const Size content = sprite.content_size();
   const SDL_Color colour = modulate(sprite.color(), progress.opacity());
   if (progress.type() == ProgressTimer::Type::bar) {
@@ -710,9 +772,8 @@ void SdlBackend::draw_progress(const ProgressTimer& progress, const Affine& worl
 }
 
 void SdlBackend::draw_particles(const ParticleSystem& effect, const Affine& world) {
-  SDL_Texture* t = handle(effect.texture().get());
+  SDL_Texture* t = texture_now(effect.texture().get());
   if (!t || effect.particles().empty() || effect.opacity() == 0) return;
-  ready(effect.texture().get());
   // Particles live in the effect's parent space; `world` maps the effect's own
   // space, whose origin sits at the anchor, so shift them into it.
   const Size cs = effect.content_size();

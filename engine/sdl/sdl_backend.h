@@ -122,6 +122,12 @@ class SdlBackend : public Backend, public Renderer {
     // (top left origin); empty when the picture is mostly visible.
     SDL_Rect visible{}, design_visible{};
     std::shared_ptr<Growing> growing;  // until the design copy is made
+    // A picture whose grown copy serves every draw keeps its original here;
+    // the copy (the Texture's handle, and `design`) is made when a draw of it
+    // is sent, and let go when none has been for a while.
+    SDL_Surface* native = nullptr;
+    uint64_t sent = 0;  // the frame a draw of it was last sent
+    Texture* owner = nullptr;
   };
 
   /// A draw waiting for the end of the frame: its vertices and indices are
@@ -131,6 +137,7 @@ class SdlBackend : public Backend, public Renderer {
     SDL_BlendMode blend;
     size_t first_vertex, vertex_count, first_index, index_count;
     bool opaque;
+    Picture* picture;  // whose texture is made, if need be, when the draw is sent
   };
 
   struct Text {
@@ -152,7 +159,7 @@ class SdlBackend : public Backend, public Renderer {
   /// `opaque`: the draw sets every pixel it covers, whatever was there; one
   /// that covers the whole window drops every draw queued before it.
   void geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices = nullptr,
-                bool opaque = false);
+                bool opaque = false, Picture* picture = nullptr);
   /// Sends the queued draws to SDL, in order.
   void flush_draws();
   /// Adds a textured quad (corners in order around it) to the scratch batch;
@@ -164,11 +171,11 @@ class SdlBackend : public Backend, public Renderer {
   /// whole picture that lands upright at exactly its design size on screen
   /// is copied from `picture`'s design texture.
   void quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour,
-            const Picture* picture = nullptr);
+            Picture* picture = nullptr);
   /// Narrows a whole picture's quad `v`, copied texel for texel from `texture`
   /// onto whole pixels, to the texels in `visible` (the rest are transparent
   /// and draw nothing). Other quads stay as they are.
-  static void trim(SDL_Vertex (&v)[4], SDL_Texture* texture, const SDL_Rect& visible);
+  static void trim(SDL_Vertex (&v)[4], int w, int h, const SDL_Rect& visible);
   /// Decodes a picture file into the renderer's own pixel format and, on the
   /// software renderer, makes its design-scale copy.
   bool make_picture(const std::string& path, Size& size, SDL_Texture*& handle, Picture& picture);
@@ -182,6 +189,13 @@ class SdlBackend : public Backend, public Renderer {
   void finish_growing(Picture& picture);
   /// What the backend keeps of `texture`, ready to draw; null for none.
   Picture* ready(const Texture* texture);
+  /// `texture`'s SDL texture, grown now if it is grown on demand.
+  SDL_Texture* texture_now(const Texture* texture);
+  /// `picture`'s texture (that of `texture`), made now from its original if
+  /// it is grown on demand; notes that a draw of it is sent.
+  SDL_Texture* grown(Texture& texture, Picture& picture);
+  /// Lets go of grown copies whose draws have not been sent for a while.
+  void sweep_pictures();
   void draw_stats();
 
   SDL_Renderer* renderer_;

@@ -174,6 +174,10 @@ class HiddenDraws : public testing::TestWithParam<Case> {
 };
 
 TEST_P(HiddenDraws, EveryMomentLooksTheSameWithEveryDrawSent) {
+  // A frame before the scene: its pictures are grown when first shown, as a
+  // scene's are in play.
+  sdl->begin_frame();
+  sdl->finish_frame();
   eng::Director::shared().run_with_scene(GetParam().scene.scene());
   size_t hidden = 0;
   int shots = 0;

@@ -590,6 +590,36 @@ TEST_F(DesignScale, APictureDroppedOrDrawnRightAfterItsLoadIsWhole) {
   EXPECT_EQ(at(p, 140, 50), green);
 }
 
+// After the first frame a picture is grown when a draw of it is first sent,
+// and lets its grown copy go once none has been sent for a while (three
+// seconds): shown again, it is grown again, texel for texel the same.
+TEST_F(DesignScale, AGrownCopyIsMadeWhenFirstShownAndLetGoWhenLongUnseen) {
+  draw();  // the first frame
+  auto* s = sprite("quads.png", {2000, 2000});  // parked
+  s->set_scale(2);
+  const eng::Texture& picture = *s->texture();
+  draw();
+  EXPECT_EQ(picture.handle, nullptr) << "parked: not grown";
+  s->set_position(100, 50);
+  const Picture shown = draw();
+  EXPECT_NE(picture.handle, nullptr);
+  EXPECT_EQ(at(shown, 70, 60), red);
+  EXPECT_NE(at(shown, 99, 60), red) << "the smooth copy";
+  backend->set_draw_all(true);
+  EXPECT_EQ(draw().at(99, H - 1 - 60), shown.at(99, H - 1 - 60));
+  backend->set_draw_all(false);
+
+  s->set_position(2000, 2000);
+  for (int i = 0; i < 170; ++i) draw();
+  EXPECT_NE(picture.handle, nullptr) << "kept a while";
+  for (int i = 0; i < 70; ++i) draw();
+  EXPECT_EQ(picture.handle, nullptr) << "let go";
+  s->set_position(100, 50);
+  const Picture again = draw();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) ASSERT_EQ(again.at(x, y), shown.at(x, y)) << "at " << x << "," << y;
+}
+
 TEST_F(Render, AMissingOrDamagedPictureIsLoggedByNameAndDrawsNothing) {
   {
     std::FILE* f = std::fopen((dir / "broken.png").c_str(), "wb");
