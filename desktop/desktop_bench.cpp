@@ -242,7 +242,8 @@ void to_stage(float solve_x) {
   tap_design(solve_x, 320);
 }
 
-// The scenes of the stage frames of find_scene_bench, at the same moments.
+// The scenes of the stage frames of find_scene_bench, at the same moments, and
+// case 1's arrest.
 const std::vector<Moment>& moments() {
   static const std::vector<Moment> all = {
       {"find", find_scenes().front().scene, [] { frames(2); }},
@@ -250,8 +251,10 @@ const std::vector<Moment>& moments() {
       {"barcode", &Case2_level_3::scene, [] { to_stage(512), frames(1.6); }},
       {"pile", &Case3_level_4::scene, [] { to_stage(512), frames(0.6), tap_design(900, 700); }},
       {"lineup", &level_5::scene, [] { to_stage(580), frames(8.1), tap_design(850, 450), frames(5.3); }},
+      // The jail once the solved panel is up (2.5 s after the arrest button):
+      // the timed frames then draw what the recorded one drew.
       {"arrest", &level_5::scene,
-       [] { to_stage(580), frames(8.1), tap_design(850, 450), frames(10.6), tap_design(850, 240), frames(0.9); }},
+       [] { to_stage(580), frames(8.1), tap_design(850, 450), frames(10.6), tap_design(850, 240), frames(3); }},
   };
   return all;
 }

@@ -268,7 +268,12 @@ SDL_Texture* SdlBackend::grown(Texture& texture, Picture& picture) {
   if (texture.handle || !picture.native) return handle(&texture);
   SDL_Texture* t = resampled(picture.native, picture.design_w, picture.design_h, false, picture);
   finish_growing(picture);
-  if (!t) log("picture %s: no texture at the window's scale (%s)", texture.name().c_str(), SDL_GetError());
+  if (!t) {
+    // Once: the picture is not tried again and draws nothing.
+    log("picture %s: no texture at the window's scale (%s); shown empty", texture.name().c_str(), SDL_GetError());
+    SDL_FreeSurface(picture.native);
+    picture.native = nullptr;
+  }
   texture.handle = t;
   return t;
 }

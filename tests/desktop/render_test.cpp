@@ -86,6 +86,28 @@ class Render : public testing::Test {
     return Picture::read(renderer);
   }
 
+  /// The frame, with the draws sent for it in `sent`.
+  Picture draw_recording(std::vector<eng::sdl::SdlBackend::Draw>& sent) {
+    backend->record_draws(&sent);
+    Picture p = draw();
+    backend->record_draws(nullptr);
+    return p;
+  }
+
+  /// Checks `p` against the frame drawn with every draw sent (the window's
+  /// alpha aside: it is not shown).
+  void expect_as_with_every_draw_sent(const Picture& p) {
+    backend->set_draw_all(true);
+    const Picture all = draw();
+    backend->set_draw_all(false);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        Rgba a = p.at(x, y), b = all.at(x, y);
+        a.a = b.a = 255;
+        ASSERT_EQ(a, b) << "at " << x << "," << y;
+      }
+  }
+
   /// The pixel at a scene point (origin bottom left).
   static Rgba at(const Picture& p, float x, float y) { return p.at(static_cast<int>(x), H - 1 - static_cast<int>(y)); }
 
@@ -242,22 +264,13 @@ TEST_P(Cover, OnlyAnOpaquePictureOverTheWholeWindowHidesWhatIsUnderIt) {
   top->set_scale(c.scale);
   sprite("dot.png", {10, 10});  // over it: always drawn
   std::vector<eng::sdl::SdlBackend::Draw> sent;
-  backend->record_draws(&sent);
-  const Picture p = draw();
-  backend->record_draws(nullptr);
+  const Picture p = draw_recording(sent);
   EXPECT_EQ(backend->hidden_draws(), c.covers ? 1u : 0u);
   ASSERT_EQ(sent.size(), c.covers ? 2u : 3u);
   EXPECT_EQ(sent[sent.size() - 2].blend, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   EXPECT_EQ(at(p, 10, 10), white);
-  backend->set_draw_all(true);
-  const Picture all = draw();
+  expect_as_with_every_draw_sent(p);
   EXPECT_EQ(backend->draw_calls(), 3u);
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      Rgba a = p.at(x, y), b = all.at(x, y);
-      a.a = b.a = 255;
-      ASSERT_EQ(a, b) << "at " << x << "," << y;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -290,9 +303,7 @@ TEST_P(Trim, OnlyTheVisibleBoxOfAMostlyTransparentPictureIsDrawn) {
   s->set_scale(c.scale);
   s->set_rotation(c.rotation);
   std::vector<eng::sdl::SdlBackend::Draw> sent;
-  backend->record_draws(&sent);
-  const Picture p = draw();
-  backend->record_draws(nullptr);
+  const Picture p = draw_recording(sent);
   ASSERT_EQ(sent.size(), 2u);
   float x0 = W, x1 = 0, y0 = H, y1 = 0;
   for (const SDL_Vertex& v : sent[1].vertices) {
@@ -308,10 +319,7 @@ TEST_P(Trim, OnlyTheVisibleBoxOfAMostlyTransparentPictureIsDrawn) {
   } else {
     EXPECT_GE((x1 - x0) * (y1 - y0), 0.99f * W * H);
   }
-  backend->set_draw_all(true);
-  const Picture all = draw();
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) ASSERT_EQ(p.at(x, y), all.at(x, y)) << "at " << x << "," << y;
+  expect_as_with_every_draw_sent(p);
   const Vec2 block = s->convert_to_world_space({130, 65});
   EXPECT_EQ(at(p, block.x, block.y), red) << "the visible part shows";
 }
@@ -605,9 +613,7 @@ TEST_F(DesignScale, AGrownCopyIsMadeWhenFirstShownAndLetGoWhenLongUnseen) {
   EXPECT_NE(picture.handle, nullptr);
   EXPECT_EQ(at(shown, 70, 60), red);
   EXPECT_NE(at(shown, 99, 60), red) << "the smooth copy";
-  backend->set_draw_all(true);
-  EXPECT_EQ(draw().at(99, H - 1 - 60), shown.at(99, H - 1 - 60));
-  backend->set_draw_all(false);
+  expect_as_with_every_draw_sent(shown);
 
   s->set_position(2000, 2000);
   for (int i = 0; i < 170; ++i) draw();
