@@ -267,6 +267,10 @@ struct Shown {
     eng::View::shared().set_frame_size(static_cast<float>(w), static_cast<float>(h));
     auto& director = eng::Director::shared();
     director.set_view(&eng::View::shared());
+    // As in the game, the scene comes after the first frame: its pictures
+    // are grown when first shown.
+    backend.begin_frame();
+    backend.finish_frame();
     director.run_with_scene(moment.scene());
     backend.skip_drawing(true);
     moment.reach();
