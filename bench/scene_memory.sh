@@ -5,7 +5,9 @@
 # level selection after a few seconds): the resident set in each scene and
 # at the end, sampled from /proc while the game plays. Every scene keeps its
 # pictures at the window's design scale, so what a scene change lets go of
-# shows here.
+# shows here. Then case 1's arrest scene played through its search and its
+# stage to the solved case (docs/screenshots/arrest-scene.script, as fast as
+# it draws): its peak.
 # usage: bench/scene_memory.sh [GAME]   (default: build/release/desktop/detective)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -65,3 +67,19 @@ wait "$pid" 2> /dev/null || true
 echo "resident MB, one sample a second (scenes from about 20 s, one every 8 s):"
 echo "  ${samples[*]}"
 echo "peak ${peak} MB, at the end ${samples[-1]} MB"
+
+# Case 1's fourth scene solved: the arrest scene's slot is open.
+printf '<settings version="1"><int key="level_1_4" value="1"/></settings>' > "$scratch/arrest.xml"
+grep -v '^#' docs/screenshots/arrest-scene.script | grep -v screenshot |
+  awk '{ if (NF == 4) print $1, $2, $3 * 2, $4 * 2; else print }' > "$scratch/arrest.script"
+SDL_VIDEODRIVER=offscreen "$game" --size 2048x1536 --store "$scratch/arrest.xml" --assets "$assets" \
+  --frames 3426 --script "$scratch/arrest.script" > "$scratch/arrest.log" 2>&1 &
+pid=$!
+high=0
+while kill -0 "$pid" 2> /dev/null; do
+  hwm=$(awk '/VmHWM/ { print int($2 / 1024) }' "/proc/$pid/status" 2> /dev/null || true)
+  [ -n "$hwm" ] && high=$hwm
+  sleep 0.2
+done
+wait "$pid" 2> /dev/null || true
+echo "case 1's arrest scene through its stage: peak ${high} MB"

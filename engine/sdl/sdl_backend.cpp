@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include "engine/core/app_base.h"
 #include "engine/core/assets.h"
@@ -24,6 +25,9 @@ namespace {
 // A label unseen for this many frames gives its texture back.
 constexpr uint64_t text_keep_frames = 60;
 constexpr double stats_period = 0.5;  // seconds between frame-rate updates
+// A grown picture none of whose draws was sent for this many frames lets its
+// grown copy go (its original is kept to make it again).
+constexpr uint64_t picture_keep_frames = 180;
 
 Uint8 to_byte(float unit) { return static_cast<Uint8>(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255)); }
 
@@ -37,6 +41,84 @@ int extent(SDL_Texture* t) {
 }
 
 SDL_Color modulate(Color3 c, uint8_t opacity) { return {c.r, c.g, c.b, opacity}; }
+
+/// Whether no pixel of `s` is below full alpha (a surface without alpha is opaque).
+bool all_opaque(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
+/// The box of the texels of `s` above zero alpha, when it holds at most half
+/// of the picture (what trimming the rest is worth); else empty.
+SDL_Rect mostly_margin(const Uint32* pixels, int w, int h, int pitch, Uint32 alpha) {
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y) {
+    const Uint32* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+    for (int x = 0; x < w; ++x)
+      if (row[x] & alpha) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x);
+        y0 = std::min(y0, y);
+        y1 = y;
+      }
+  }
+  if (x1 < 0) return {};
+  const SDL_Rect r{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  return 2L * r.w * r.h <= static_cast<long>(w) * h ? r : SDL_Rect{};
+}
+
+SDL_Rect mostly_margin(const SDL_Surface* s) {
+  const SDL_PixelFormat* f = s->format;
+  if (!f->Amask || f->BytesPerPixel != 4) return {};
+  return mostly_margin(static_cast<const Uint32*>(s->pixels), s->w, s->h, s->pitch / 4, f->Amask);
+}
+
+/// The box `box` of a `w` x `h` picture grown by (`sx`, `sy`): every texel of
+/// the grown copy above zero alpha is inside (a texel takes its neighbours'
+/// colours within one source texel). Empty for an empty box.
+SDL_Rect grown_box(const SDL_Rect& box, int w, int h, float sx, float sy) {
+  if (box.w <= 0 || box.h <= 0) return {};
+  const auto lo = [](int texel, float scale) {
+    return std::max(0, static_cast<int>(std::floor(static_cast<double>(texel - 1) * scale)) - 1);
+  };
+  const auto hi = [](int texel, float scale, int most) {
+    return std::min(most, static_cast<int>(std::ceil(static_cast<double>(texel + 1) * scale)) + 1);
+  };
+  const int x0 = lo(box.x, sx), y0 = lo(box.y, sy);
+  const int x1 = hi(box.x + box.w, sx, scaled_extent(w, sx)), y1 = hi(box.y + box.h, sy, scaled_extent(h, sy));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// The box of `vertices` on screen.
+struct Bounds {
+  float min_x, min_y, max_x, max_y;
+};
+Bounds bounds_of(const SDL_Vertex* v, size_t n) {
+  Bounds b{v[0].position.x, v[0].position.y, v[0].position.x, v[0].position.y};
+  for (size_t i = 1; i < n; ++i) {
+    b.min_x = std::min(b.min_x, v[i].position.x);
+    b.max_x = std::max(b.max_x, v[i].position.x);
+    b.min_y = std::min(b.min_y, v[i].position.y);
+    b.max_y = std::max(b.max_y, v[i].position.y);
+  }
+  return b;
+}
+
+/// Whether `v` are the four corners of the upright box `b`, exactly.
+bool is_box(const std::vector<SDL_Vertex>& v, const Bounds& b) {
+  if (v.size() != 4) return false;
+  for (const SDL_Vertex& p : v)
+    if ((p.position.x != b.min_x && p.position.x != b.max_x) || (p.position.y != b.min_y && p.position.y != b.max_y))
+      return false;
+  return true;
+}
 
 /// An upright rectangle on screen whose picture x axis runs across the screen.
 bool upright_unturned(const SDL_Vertex (&v)[4]) {
@@ -60,6 +142,9 @@ SdlBackend::SdlBackend(SDL_Renderer* renderer, SoundPlayer* sound) : renderer_(r
   if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) log("pictures: no PNG decoder (%s)", IMG_GetError());
   if (TTF_Init() != 0) log("text: SDL_ttf could not start (%s); labels stay empty", TTF_GetError());
   stats_last_ = SDL_GetPerformanceCounter();
+  const char* draw_all = SDL_getenv("DETECTIVE_DRAW_ALL");
+  draw_all_ = draw_all && std::strcmp(draw_all, "1") == 0;
+  if (draw_all_) log("drawing: every draw is sent, hidden or not (DETECTIVE_DRAW_ALL=1)");
   note_renderer();
   set_backend(this);
 }
@@ -77,7 +162,10 @@ SdlBackend::~SdlBackend() {
 }
 
 void SdlBackend::forget_renderer() {
+  pending_.clear();
   for (auto& [t, picture] : textures_) {
+    finish_growing(picture);
+    if (picture.native) SDL_FreeSurface(picture.native);
     if (picture.design && picture.design != handle(t)) SDL_DestroyTexture(picture.design);
     if (SDL_Texture* h = handle(t)) SDL_DestroyTexture(h);
     t->handle = nullptr;
@@ -144,36 +232,118 @@ bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*&
     return false;
   }
   size = {static_cast<float>(native->w), static_cast<float>(native->h)};
+  const bool opaque = all_opaque(native);
 
   // The design-scale copy, on the software renderer only: there a copy at
   // the same size is a plain blit, and any other is SDL's scaled blend.
-  SDL_Surface* scaled = nullptr;
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(renderer_, &out_w, &out_h);
   const float sx = design_size_.width > 0 ? static_cast<float>(out_w) / design_size_.width : 1;
   const float sy = design_size_.height > 0 ? static_cast<float>(out_h) / design_size_.height : 1;
-  if (software_ && (sx != 1 || sy != 1) && native_format_ == SDL_PIXELFORMAT_ARGB8888) {
-    scaled = SDL_CreateRGBSurfaceWithFormat(0, scaled_extent(native->w, sx), scaled_extent(native->h, sy), 32,
-                                            SDL_PIXELFORMAT_ARGB8888);
-    if (scaled) {
-      resample({static_cast<uint32_t*>(native->pixels), native->w, native->h, native->pitch / 4},
-               {static_cast<uint32_t*>(scaled->pixels), scaled->w, scaled->h, scaled->pitch / 4});
-    }
+  const bool grow = software_ && (sx != 1 || sy != 1) && native_format_ == SDL_PIXELFORMAT_ARGB8888;
+  picture.opaque = opaque;
+  if (grow && sx >= 1 && sy >= 1) {
+    // Growing keeps every texel of the original: the grown copy serves every
+    // draw. It is made when a draw is first sent (before the first frame: at
+    // once, on a worker thread, for that frame), and let go again when none
+    // has been sent for a while; the original is kept to make it again.
+    picture.native = native;
+    picture.design_w = scaled_extent(native->w, sx);
+    picture.design_h = scaled_extent(native->h, sy);
+    if (!opaque) picture.visible = grown_box(mostly_margin(native), native->w, native->h, sx, sy);
+    picture.design_visible = picture.visible;
+    if (frame_ == 0) texture = resampled(native, picture.design_w, picture.design_h, false, picture);
+    return true;
   }
-  if (scaled && sx >= 1 && sy >= 1) {
-    // Growing keeps every texel of the original: the copy serves every draw.
-    SDL_FreeSurface(native);
-    native = nullptr;
-    texture = texture_of(scaled);
-    picture = {texture, scaled->w, scaled->h};
-  } else {
-    texture = texture_of(native);
-    if (scaled && texture) picture = {texture_of(scaled), scaled->w, scaled->h};
-  }
+  texture = texture_of(native);
+  if (!opaque) picture.visible = mostly_margin(native);
+  if (grow && texture)
+    resampled(native, scaled_extent(native->w, sx), scaled_extent(native->h, sy), !opaque, picture);
   if (!texture) log("picture %s: no texture (%s)", path.c_str(), SDL_GetError());
-  if (scaled) SDL_FreeSurface(scaled);
-  if (native) SDL_FreeSurface(native);
+  if (!picture.growing) SDL_FreeSurface(native);
   return texture != nullptr;
+}
+
+SDL_Texture* SdlBackend::grown(Texture& texture, Picture& picture) {
+  finish_growing(picture);
+  picture.sent = frame_;
+  if (texture.handle || !picture.native) return handle(&texture);
+  SDL_Texture* t = resampled(picture.native, picture.design_w, picture.design_h, false, picture);
+  finish_growing(picture);
+  if (!t) {
+    // Once: the picture is not tried again and draws nothing.
+    log("picture %s: no texture at the window's scale (%s); shown empty", texture.name().c_str(), SDL_GetError());
+    SDL_FreeSurface(picture.native);
+    picture.native = nullptr;
+  }
+  texture.handle = t;
+  return t;
+}
+
+void SdlBackend::sweep_pictures() {
+  for (auto& [texture, picture] : textures_) {
+    if (!picture.native || !texture->handle || picture.growing || frame_ - picture.sent <= picture_keep_frames) continue;
+    SDL_DestroyTexture(handle(texture));
+    texture->handle = nullptr;
+    picture.design = nullptr;
+  }
+}
+
+SDL_Texture* SdlBackend::resampled(SDL_Surface* from, int w, int h, bool find_visible, Picture& picture) {
+  // A few at a time: each worker resamples in bands on threads of its own.
+  constexpr int most_growing = 8;
+  if (growing_ >= most_growing)
+    for (auto& [t, p] : textures_) finish_growing(p);
+  // Resampled straight into the texture's own pixels, which stay locked until
+  // the worker is done: no copy of them on the way.
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!t || SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) {
+    if (t) SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, scale_mode());
+  picture.design = t;
+  picture.design_w = w;
+  picture.design_h = h;
+  auto g = std::make_shared<Growing>();
+  g->from = picture.native == from ? nullptr : from;
+  const PixelsArgb source{static_cast<uint32_t*>(from->pixels), from->w, from->h, from->pitch / 4};
+  const PixelsArgb grown{static_cast<uint32_t*>(pixels), w, h, pitch / 4};
+  g->worker = std::thread([g = g.get(), source, grown, find_visible] {
+    resample(source, grown);
+    if (find_visible) g->visible = mostly_margin(grown.pixels, grown.width, grown.height, grown.pitch, 0xff000000u);
+  });
+  picture.growing = std::move(g);
+  ++growing_;
+  return t;
+}
+
+void SdlBackend::finish_growing(Picture& picture) {
+  if (!picture.growing) return;
+  Growing& g = *picture.growing;
+  g.worker.join();
+  SDL_UnlockTexture(picture.design);
+  if (g.from) {
+    SDL_FreeSurface(g.from);
+    picture.design_visible = g.visible;
+  }
+  picture.growing.reset();
+  --growing_;
+}
+
+SdlBackend::Picture* SdlBackend::ready(const Texture* texture) {
+  auto it = textures_.find(const_cast<Texture*>(texture));
+  if (it == textures_.end()) return nullptr;
+  finish_growing(it->second);
+  return &it->second;
+}
+
+SDL_Texture* SdlBackend::texture_now(const Texture* texture) {
+  Picture* picture = ready(texture);
+  return picture ? grown(*picture->owner, *picture) : handle(texture);
 }
 
 bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
@@ -185,16 +355,22 @@ bool SdlBackend::load_texture(Texture& texture, const std::string& path) {
   if (!make_picture(path, size, t, picture)) return false;
   texture.handle = t;
   texture.set_loaded(size);
+  picture.sent = frame_;
+  picture.owner = &texture;
   textures_[&texture] = picture;
   return true;
 }
 
 void SdlBackend::release_texture(Texture& texture) {
+  // Queued draws may use it: they go first (what they draw stays as it would be).
+  if (!pending_.empty()) flush_draws();
   auto it = textures_.find(&texture);
+  if (it != textures_.end()) finish_growing(it->second);
   if (it != textures_.end() && it->second.design && it->second.design != handle(&texture))
     SDL_DestroyTexture(it->second.design);
   if (SDL_Texture* h = handle(&texture)) SDL_DestroyTexture(h);
   texture.handle = nullptr;
+  if (it != textures_.end() && it->second.native) SDL_FreeSurface(it->second.native);
   if (it != textures_.end()) textures_.erase(it);
 }
 
@@ -233,6 +409,7 @@ SDL_Texture* SdlBackend::render_text(const std::string& font_path, float size, c
 }
 
 void SdlBackend::drop_texts() {
+  flush_draws();
   for (auto& [label, text] : texts_)
     if (text.texture) SDL_DestroyTexture(text.texture);
   texts_.clear();
@@ -255,26 +432,35 @@ void SdlBackend::sweep_texts() {
 
 void SdlBackend::begin_frame() {
   ++frame_;
+  if (frame_ % 60 == 0) sweep_pictures();
   draw_calls_ = 0;
+  hidden_draws_ = 0;
+  pending_.clear();
+  frame_vertices_.clear();
+  frame_indices_.clear();
   if (frame_ % text_keep_frames == 0) sweep_texts();
   if (!renderer_) return;
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  out_w_ = w;
+  out_h_ = h;
   const Size view = View::shared().frame_size();
   view_height_ = view.height > 0 ? view.height : static_cast<float>(h);
   pixel_ratio_ = view.width > 0 && w > 0 ? static_cast<float>(w) / view.width : 1.0f;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  // Cleared with the first draws sent, unless the first covers the whole window.
+  clear_pending_ = true;
+  covered_ = false;
 }
 
 void SdlBackend::finish_frame() {
+  flush_draws();
   const uint64_t now = SDL_GetPerformanceCounter();
   stats_since_update_ += static_cast<double>(now - stats_last_) / static_cast<double>(SDL_GetPerformanceFrequency());
   stats_last_ = now;
   ++stats_frames_;
   if (Director::shared().display_stats()) draw_stats();
   last_draw_calls_ = draw_calls_;
+  last_hidden_draws_ = hidden_draws_;
 }
 
 void SdlBackend::draw_stats() {
@@ -302,12 +488,14 @@ void SdlBackend::draw_stats() {
 
 void SdlBackend::present() {
   if (!renderer_) return;
+  flush_draws();
   SDL_RenderPresent(renderer_);
   if (gl_finish_) gl_finish_();
 }
 
 bool SdlBackend::save_png(const std::string& path) {
   if (!renderer_) return false;
+  flush_draws();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -360,16 +548,67 @@ SDL_FPoint SdlBackend::to_screen(const Affine& world, Vec2 local) const {
   return {p.x * pixel_ratio_, (view_height_ - p.y) * pixel_ratio_};
 }
 
-void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices) {
+void SdlBackend::geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>* indices,
+                          bool opaque, Picture* picture) {
   if (!renderer_ || vertices.empty()) return;
-  if (recording_) {
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (texture) SDL_GetTextureBlendMode(texture, &blend);
-    recording_->push_back({texture, blend, vertices, indices ? *indices : std::vector<int>{}});
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  if (texture) SDL_GetTextureBlendMode(texture, &blend);
+  if (!draw_all_) {
+    // Only a box wholly beyond an edge is left out: one touching it is drawn.
+    const Bounds b = bounds_of(vertices.data(), vertices.size());
+    const auto w = static_cast<float>(out_w_), h = static_cast<float>(out_h_);
+    if (b.max_x < 0 || b.max_y < 0 || b.min_x > w || b.min_y > h) {
+      ++hidden_draws_;
+      return;
+    }
+    if (opaque) {
+      // A full-alpha copy is the same blended or not.
+      blend = SDL_BLENDMODE_NONE;
+      if (b.min_x <= 0 && b.min_y <= 0 && b.max_x >= w && b.max_y >= h && is_box(vertices, b)) {
+        hidden_draws_ += pending_.size();
+        covered_ = true;
+        pending_.clear();
+        frame_vertices_.clear();
+        frame_indices_.clear();
+      }
+    }
   }
-  SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
-                     indices ? indices->data() : nullptr, indices ? static_cast<int>(indices->size()) : 0);
-  ++draw_calls_;
+  pending_.push_back({texture, blend, frame_vertices_.size(), vertices.size(), frame_indices_.size(),
+                      indices ? indices->size() : 0, opaque, picture});
+  frame_vertices_.insert(frame_vertices_.end(), vertices.begin(), vertices.end());
+  if (indices) frame_indices_.insert(frame_indices_.end(), indices->begin(), indices->end());
+  if (draw_all_) flush_draws();
+}
+
+void SdlBackend::flush_draws() {
+  if (!renderer_) pending_.clear();
+  if (renderer_ && clear_pending_) {
+    clear_pending_ = false;
+    if (!covered_ || pending_.empty()) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+  }
+  for (Pending& d : pending_) {
+    if (d.picture) {
+      SDL_Texture* made = grown(*d.picture->owner, *d.picture);
+      if (!d.texture) d.texture = made;
+      if (!d.texture) continue;
+    }
+    const SDL_Vertex* v = frame_vertices_.data() + d.first_vertex;
+    const int* i = d.index_count ? frame_indices_.data() + d.first_index : nullptr;
+    if (recording_)
+      recording_->push_back({d.texture, d.blend, std::vector<SDL_Vertex>(v, v + d.vertex_count),
+                             std::vector<int>(i, i + d.index_count), d.opaque});
+    if (d.texture) SDL_SetTextureBlendMode(d.texture, d.blend);
+    SDL_RenderGeometry(renderer_, d.texture, v, static_cast<int>(d.vertex_count), i, static_cast<int>(d.index_count));
+    if (d.texture && d.blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(d.texture, SDL_BLENDMODE_BLEND);
+    ++draw_calls_;
+  }
+  pending_.clear();
+  frame_vertices_.clear();
+  frame_indices_.clear();
 }
 
 void SdlBackend::append_quad(const SDL_Vertex (&v)[4], int texture_extent) {
@@ -423,7 +662,7 @@ void SdlBackend::append_quad(const SDL_Vertex (&v)[4], int texture_extent) {
 }
 
 void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Size content, SDL_Color colour,
-                      const Picture* picture) {
+                      Picture* picture) {
   if (local.size.width <= 0 || local.size.height <= 0) return;
   const Vec2 corners[4] = {{local.min_x(), local.min_y()},
                            {local.max_x(), local.min_y()},
@@ -434,25 +673,63 @@ void SdlBackend::quad(SDL_Texture* texture, const Affine& world, Rect local, Siz
     const Vec2 uv = texcoord(content, corners[i]);
     v[i] = {to_screen(world, corners[i]), colour, {uv.x, uv.y}};
   }
+  // What an opaque picture draws whole, untinted and at full opacity, hides what is under it.
+  const bool opaque = picture && picture->opaque && local.size == content && colour.r == 255 && colour.g == 255 &&
+                      colour.b == 255 && colour.a == 255;
   if (picture && picture->design && local.size == content && upright_unturned(v)) {
     // Whole texels within a quarter of one: the renderer's copy is 1:1.
     const auto near = [](float a, int b) { return std::abs(std::abs(a) - static_cast<float>(b)) < 0.25f; };
     if (near(v[1].position.x - v[0].position.x, picture->design_w) && near(v[2].position.y - v[1].position.y, picture->design_h))
       texture = picture->design;
   }
+  // A picture grown when its draw is sent has no texture yet: its size is known.
+  int w = picture && !texture ? picture->design_w : 0, h = picture && !texture ? picture->design_h : 0;
+  if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  if (picture && local.size == content && !draw_all_)
+    trim(v, w, h, texture && texture == picture->design ? picture->design_visible : picture->visible);
   scratch_.clear();
   scratch_indices_.clear();
-  append_quad(v, extent(texture));
-  geometry(texture, scratch_, &scratch_indices_);
+  append_quad(v, std::max(w, h));
+  geometry(texture, scratch_, &scratch_indices_, opaque, picture);
+}
+
+void SdlBackend::trim(SDL_Vertex (&v)[4], int w, int h, const SDL_Rect& visible) {
+  if (visible.w <= 0 || visible.h <= 0) return;
+  // Corners 0..3 run bottom left, bottom right, top right, top left on a
+  // screen whose y runs down: upright, unmirrored, whole pixels, one per texel.
+  const float left = v[0].position.x, top = v[3].position.y;
+  const bool whole = left == std::floor(left) && top == std::floor(top);
+  if (!whole || v[3].position.x != left || v[2].position.y != top || v[1].position.y != v[0].position.y ||
+      v[2].position.x != v[1].position.x || v[1].position.x - left != static_cast<float>(w) ||
+      v[0].position.y - top != static_cast<float>(h))
+    return;
+  // Texture coordinates that come back to whole texels when the software
+  // renderer multiplies them by the size and cuts the fraction off.
+  const auto coord = [](int texel, int size) {
+    float c = static_cast<float>(texel) / static_cast<float>(size);
+    while (c * static_cast<float>(size) < static_cast<float>(texel)) c = std::nextafter(c, 2.0f);
+    return c;
+  };
+  const float x0 = left + static_cast<float>(visible.x), x1 = x0 + static_cast<float>(visible.w);
+  const float y0 = top + static_cast<float>(visible.y), y1 = y0 + static_cast<float>(visible.h);
+  const float u0 = coord(visible.x, w), u1 = coord(visible.x + visible.w, w);
+  const float t0 = coord(visible.y, h), t1 = coord(visible.y + visible.h, h);
+  v[0].position = {x0, y1};
+  v[0].tex_coord = {u0, t1};
+  v[1].position = {x1, y1};
+  v[1].tex_coord = {u1, t1};
+  v[2].position = {x1, y0};
+  v[2].tex_coord = {u1, t0};
+  v[3].position = {x0, y0};
+  v[3].tex_coord = {u0, t0};
 }
 
 void SdlBackend::draw_sprite(const Sprite& sprite, const Affine& world) {
+  Picture* picture = ready(sprite.texture().get());
   SDL_Texture* t = handle(sprite.texture().get());
-  if (!t || sprite.opacity() == 0) return;
+  if ((!t && !(picture && picture->native)) || sprite.opacity() == 0) return;
   const Size content = sprite.content_size();
-  auto picture = textures_.find(sprite.texture().get());
-  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()),
-       picture == textures_.end() ? nullptr : &picture->second);
+  quad(t, world, Rect{{0, 0}, content}, content, modulate(sprite.color(), sprite.opacity()), picture);
 }
 
 void SdlBackend::draw_label(const Label& label, const Affine& world) {
@@ -481,7 +758,7 @@ void SdlBackend::draw_label(const Label& label, const Affine& world) {
 
 void SdlBackend::draw_progress(const ProgressTimer& progress, const Affine& world) {
   const Sprite& sprite = progress.sprite();
-  SDL_Texture* t = handle(sprite.texture().get());
+  SDL_Texture* t = texture_now(sprite.texture().get());
   if (!t || progress.opacity() == 0) return;
   const Size content = sprite.content_size();
   const SDL_Color colour = modulate(sprite.color(), progress.opacity());
@@ -503,7 +780,7 @@ void SdlBackend::draw_progress(const ProgressTimer& progress, const Affine& worl
 }
 
 void SdlBackend::draw_particles(const ParticleSystem& effect, const Affine& world) {
-  SDL_Texture* t = handle(effect.texture().get());
+  SDL_Texture* t = texture_now(effect.texture().get());
   if (!t || effect.particles().empty() || effect.opacity() == 0) return;
   // Particles live in the effect's parent space; `world` maps the effect's own
   // space, whose origin sits at the anchor, so shift them into it.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "engine/core/assets.h"
 #include "engine/core/log.h"
@@ -15,6 +16,16 @@ namespace {
 constexpr int effect_channels = 32;
 }
 
+std::string audio_drivers_to_try(const std::string& sound_devices) {
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(sound_devices, ec), end; !ec && it != end; it.increment(ec)) {
+    // ALSA's playback devices are pcmC<card>D<device>p (capture ones end in c).
+    const std::string name = it->path().filename().string();
+    if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return {};
+  }
+  return "pipewire,pulseaudio";
+}
+
 SdlSound::SdlSound(Open when) {
   if (when == Open::now) open();
 }
@@ -22,6 +33,11 @@ SdlSound::SdlSound(Open when) {
 void SdlSound::open() {
   if (tried_) return;
   tried_ = true;
+  const char* asked = SDL_getenv("SDL_AUDIODRIVER");
+  if (!(asked && *asked)) {
+    const std::string drivers = audio_drivers_to_try();
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     log("sound: no audio device (%s); the game runs silent", SDL_GetError());
     return;

@@ -12,6 +12,13 @@ struct Mix_Chunk;
 
 namespace eng::sdl {
 
+/// The audio drivers SDL is to try when the player names none (SDL_AUDIODRIVER):
+/// with no playback device in `sound_devices` (Linux's /dev/snd) only the
+/// sound servers, "pipewire,pulseaudio", since ALSA would have nothing to
+/// play on and its device-watching thread holds up the audio subsystem's end
+/// by up to 130 ms; else empty, SDL's own order.
+std::string audio_drivers_to_try(const std::string& sound_devices = "/dev/snd");
+
 class SdlSound : public SoundPlayer {
  public:
   /// When the audio device opens: at once, or (`later`) at open(). Opening

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -84,6 +86,43 @@ TEST(ResampleSmooth, ShrinkingAveragesEachFootprint) {
   for (uint32_t p : to.px) {
     EXPECT_EQ(p >> 24, 255u);
     EXPECT_NEAR(static_cast<int>((p >> 16) & 0xff), 128, 4);  // the tent leans a little at the borders
+  }
+}
+
+// A picture big enough to be resampled in bands on several threads comes out
+// as a small one does: one whose colour changes only across has every output
+// row equal to its one-row picture resampled, and one that changes only down
+// every output column equal to its one-column picture resampled (within the
+// rounding of weights that sum to one).
+TEST(ResampleLarge, EveryBandOfABigPictureIsWhatTheFilterGives) {
+  constexpr int w = 700, h = 500;
+  const auto shade = [](int i) {
+    return argb(static_cast<uint32_t>(90 + i * 37 % 166), static_cast<uint32_t>(i * 53 % 256),
+                static_cast<uint32_t>(i * 11 % 256), static_cast<uint32_t>(i * 29 % 256));
+  };
+  for (const auto& [to_w, to_h] : {std::pair{2 * w, 2 * h}, std::pair{w / 2, h / 2}, std::pair{3 * w / 2, 3 * h / 2}}) {
+    SCOPED_TRACE(testing::Message() << w << "x" << h << " to " << to_w << "x" << to_h);
+    Pixels across(w, h), row(w, 1), down(w, h), column(1, h);
+    for (int x = 0; x < w; ++x) row.at(x, 0) = shade(x);
+    for (int y = 0; y < h; ++y) column.at(0, y) = shade(y);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        across.at(x, y) = shade(x);
+        down.at(x, y) = shade(y);
+      }
+    Pixels big_across = scaled(across, to_w, to_h), big_down = scaled(down, to_w, to_h);
+    Pixels one_row = scaled(row, to_w, 1), one_column = scaled(column, 1, to_h);
+    const auto apart = [](uint32_t p, uint32_t q) {
+      int most = 0;
+      for (int shift = 0; shift < 32; shift += 8)
+        most = std::max(most, std::abs(static_cast<int>((p >> shift) & 0xff) - static_cast<int>((q >> shift) & 0xff)));
+      return most;
+    };
+    int wrong = 0;
+    for (int y = 0; y < to_h; ++y)
+      for (int x = 0; x < to_w; ++x)
+        wrong += apart(big_across.at(x, y), one_row.at(x, 0)) > 1 || apart(big_down.at(x, y), one_column.at(0, y)) > 1;
+    EXPECT_EQ(wrong, 0);
   }
 }
 

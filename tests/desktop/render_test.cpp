@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "desktop/support/desktop_support.h"
 #include "engine/core/app_base.h"
@@ -42,7 +46,17 @@ class Render : public testing::Test {
     ASSERT_TRUE(quads.save(dir / "quads.png"));
     ASSERT_TRUE(Picture(64, 64, white).save(dir / "square.png"));
     ASSERT_TRUE(Picture(8, 8, white).save(dir / "dot.png"));
-    ASSERT_TRUE(Picture(W, H, {100, 100, 100, 255}).save(dir / "grey.png"));
+    Picture grey(W, H, {100, 100, 100, 255});
+    ASSERT_TRUE(grey.save(dir / "grey.png"));
+    grey.set(W / 2, H / 2, {100, 100, 100, 254});
+    ASSERT_TRUE(grey.save(dir / "almost.png"));
+    // Mostly transparent margin: a red block, and one texel barely there.
+    Picture margin(W, H, {0, 0, 0, 0});
+    margin.fill(120, 20, 141, 51, red);
+    margin.set(30, 70, {0, 0, 255, 1});
+    ASSERT_TRUE(margin.save(dir / "margin.png"));
+    margin.fill(0, 55, W, H, {0, 255, 0, 128});
+    ASSERT_TRUE(margin.save(dir / "wide.png"));
     eng::set_asset_root(dir.path().string());
 
     target = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -72,6 +86,28 @@ class Render : public testing::Test {
     eng::render_tree(*scene, *backend);
     backend->finish_frame();
     return Picture::read(renderer);
+  }
+
+  /// The frame, with the draws sent for it in `sent`.
+  Picture draw_recording(std::vector<eng::sdl::SdlBackend::Draw>& sent) {
+    backend->record_draws(&sent);
+    Picture p = draw();
+    backend->record_draws(nullptr);
+    return p;
+  }
+
+  /// Checks `p` against the frame drawn with every draw sent (the window's
+  /// alpha aside: it is not shown).
+  void expect_as_with_every_draw_sent(const Picture& p) {
+    backend->set_draw_all(true);
+    const Picture all = draw();
+    backend->set_draw_all(false);
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        Rgba a = p.at(x, y), b = all.at(x, y);
+        a.a = b.a = 255;
+        ASSERT_EQ(a, b) << "at " << x << "," << y;
+      }
   }
 
   /// The pixel at a scene point (origin bottom left).
@@ -166,6 +202,154 @@ TEST_F(Render, DrawOrderIsZOrderThenArrival) {
   top->set_z_order(-1);
   p = draw();
   EXPECT_EQ(at(p, 85, 55), white);
+}
+
+struct CullCase {
+  const char* name;
+  Vec2 at;
+  float scale, rotation;
+  bool sent;
+};
+
+class Culling : public Render, public testing::WithParamInterface<CullCase> {};
+
+// The 40 x 20 picture, centred on its position, in the 200 x 100 window: it is
+// left out only when its box on screen, turned and scaled, misses the window;
+// touching an edge is not missing it.
+TEST_P(Culling, ANodeIsLeftOutOnlyWhenItsBoxOnScreenMissesTheWindow) {
+  const CullCase& c = GetParam();
+  auto* s = sprite("quads.png", c.at);
+  s->set_scale(c.scale);
+  s->set_rotation(c.rotation);
+  draw();
+  EXPECT_EQ(backend->draw_calls(), c.sent ? 1u : 0u);
+  EXPECT_EQ(backend->hidden_draws(), c.sent ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Culling,
+    testing::Values(CullCase{"inside", {100, 50}, 1, 0, true}, CullCase{"touching_left", {-20, 50}, 1, 0, true},
+                    CullCase{"just_past_left", {-20.5f, 50}, 1, 0, false},
+                    CullCase{"touching_right", {220, 50}, 1, 0, true},
+                    CullCase{"just_past_right", {220.5f, 50}, 1, 0, false},
+                    CullCase{"touching_top", {100, 110}, 1, 0, true},
+                    CullCase{"just_past_bottom", {100, -10.5f}, 1, 0, false},
+                    CullCase{"unturned_misses", {100, 115}, 1, 0, false},
+                    CullCase{"turned_reaches_in", {100, 115}, 1, 90, true},
+                    CullCase{"scaled_reaches_in", {-30, 50}, 2, 0, true},
+                    CullCase{"parked", {2000, 2000}, 1, 0, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct CoverCase {
+  const char* name;
+  const char* picture;
+  uint8_t opacity;
+  eng::Color3 tint;
+  Vec2 at;
+  float scale;
+  bool opaque;  // copied without blending
+  bool covers;
+};
+
+class Cover : public Render, public testing::WithParamInterface<CoverCase> {};
+
+// A picture over the whole window hides what was drawn before it only when it
+// is opaque: every texel at full alpha, the node at full opacity, untinted.
+// An opaque picture is copied without blending. Either way the frame is the
+// one drawn with every draw sent.
+TEST_P(Cover, OnlyAnOpaquePictureOverTheWholeWindowHidesWhatIsUnderIt) {
+  const CoverCase& c = GetParam();
+  sprite("quads.png", {100, 50});
+  auto* top = sprite(c.picture, c.at);
+  top->set_opacity(c.opacity);
+  top->set_color(c.tint);
+  top->set_scale(c.scale);
+  sprite("dot.png", {10, 10});  // over it: always drawn
+  std::vector<eng::sdl::SdlBackend::Draw> sent;
+  const Picture p = draw_recording(sent);
+  EXPECT_EQ(backend->hidden_draws(), c.covers ? 1u : 0u);
+  ASSERT_EQ(sent.size(), c.covers ? 2u : 3u);
+  EXPECT_EQ(sent[sent.size() - 2].blend, c.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  EXPECT_EQ(at(p, 10, 10), white);
+  expect_as_with_every_draw_sent(p);
+  EXPECT_EQ(backend->draw_calls(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Cover,
+    testing::Values(CoverCase{"opaque", "grey.png", 255, {}, {100, 50}, 1, true, true},
+                    CoverCase{"opaque_grown_past_the_edges", "square.png", 255, {}, {100, 50}, 4, true, true},
+                    CoverCase{"not_quite_full_opacity", "grey.png", 254, {}, {100, 50}, 1, false, false},
+                    CoverCase{"tinted", "grey.png", 255, {255, 255, 254}, {100, 50}, 1, false, false},
+                    CoverCase{"one_texel_below_full_alpha", "almost.png", 255, {}, {100, 50}, 1, false, false},
+                    CoverCase{"half_a_pixel_short", "grey.png", 255, {}, {100.5f, 50}, 1, true, false}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct TrimCase {
+  const char* name;
+  const char* picture;
+  Vec2 at;
+  float scale, rotation;
+  bool trimmed;
+};
+
+class Trim : public Render, public testing::WithParamInterface<TrimCase> {};
+
+// A picture that is mostly transparent margin, copied texel for texel onto
+// whole pixels, is drawn as its visible box only; any other draw of it, and a
+// picture mostly visible, is drawn whole. The frame is the same either way.
+TEST_P(Trim, OnlyTheVisibleBoxOfAMostlyTransparentPictureIsDrawn) {
+  const TrimCase& c = GetParam();
+  sprite("grey.png", {100, 50});
+  auto* s = sprite(c.picture, c.at);
+  s->set_scale(c.scale);
+  s->set_rotation(c.rotation);
+  std::vector<eng::sdl::SdlBackend::Draw> sent;
+  const Picture p = draw_recording(sent);
+  ASSERT_EQ(sent.size(), 2u);
+  float x0 = W, x1 = 0, y0 = H, y1 = 0;
+  for (const SDL_Vertex& v : sent[1].vertices) {
+    x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+  }
+  if (c.trimmed) {
+    // The texels above zero alpha: x 30..140, rows 20..70 from the top.
+    EXPECT_EQ(x0, 30);
+    EXPECT_EQ(x1, 141);
+    EXPECT_EQ(y0, 20);
+    EXPECT_EQ(y1, 71);
+  } else {
+    EXPECT_GE((x1 - x0) * (y1 - y0), 0.99f * W * H);
+  }
+  expect_as_with_every_draw_sent(p);
+  const Vec2 block = s->convert_to_world_space({130, 65});
+  EXPECT_EQ(at(p, block.x, block.y), red) << "the visible part shows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Trim,
+                         testing::Values(TrimCase{"whole_pixels", "margin.png", {100, 50}, 1, 0, true},
+                                         TrimCase{"half_a_pixel_off", "margin.png", {100.5f, 50}, 1, 0, false},
+                                         TrimCase{"scaled", "margin.png", {100, 50}, 1.5f, 0, false},
+                                         TrimCase{"half_turn", "margin.png", {100, 50}, 1, 180, false},
+                                         TrimCase{"mostly_visible", "wide.png", {100, 50}, 1, 0, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(Render, TheDrawAllSwitchSendsEveryDraw) {
+  EXPECT_FALSE(backend->draws_all());
+  sprite("quads.png", {2000, 2000});
+  draw();
+  EXPECT_EQ(backend->hidden_draws(), 1u);
+
+  scene = eng::Scene::create();
+  backend.reset();
+  setenv("DETECTIVE_DRAW_ALL", "1", 1);
+  backend = std::make_unique<eng::sdl::SdlBackend>(renderer, nullptr);
+  unsetenv("DETECTIVE_DRAW_ALL");
+  EXPECT_TRUE(backend->draws_all());
+  sprite("quads.png", {2000, 2000});
+  draw();
+  EXPECT_EQ(backend->draw_calls(), 1u);
+  EXPECT_EQ(backend->hidden_draws(), 0u);
 }
 
 TEST_F(Render, ABarGrowsFromItsMidpoint) {
@@ -399,6 +583,51 @@ TEST_F(DesignScale, AReplacedSurfaceGetsTheGrownPicturesBack) {
   EXPECT_NE(at(p, 99, 60), red) << "still the smooth copy";
 }
 
+// Grown copies are made on worker threads while the game goes on loading: a
+// picture dropped, reloaded or drawn straight after its load is whole.
+TEST_F(DesignScale, APictureDroppedOrDrawnRightAfterItsLoadIsWhole) {
+  Picture big(400, 300, red);
+  big.fill(200, 0, 400, 300, green);
+  ASSERT_TRUE(big.save(dir / "big.png"));
+  for (int i = 0; i < 3; ++i) eng::TextureCache::shared().get("big.png");
+  eng::TextureCache::shared().clear();  // never drawn
+  eng::TextureCache::shared().get("big.png");
+  eng::TextureCache::shared().reload_all();
+  auto* s = sprite("big.png", {100, 50});
+  s->set_scale(0.25f);
+  const Picture p = draw();
+  EXPECT_EQ(at(p, 60, 50), red);
+  EXPECT_EQ(at(p, 140, 50), green);
+}
+
+// After the first frame a picture is grown when a draw of it is first sent,
+// and lets its grown copy go once none has been sent for a while (three
+// seconds): shown again, it is grown again, texel for texel the same.
+TEST_F(DesignScale, AGrownCopyIsMadeWhenFirstShownAndLetGoWhenLongUnseen) {
+  draw();  // the first frame
+  auto* s = sprite("quads.png", {2000, 2000});  // parked
+  s->set_scale(2);
+  const eng::Texture& picture = *s->texture();
+  draw();
+  EXPECT_EQ(picture.handle, nullptr) << "parked: not grown";
+  s->set_position(100, 50);
+  const Picture shown = draw();
+  EXPECT_NE(picture.handle, nullptr);
+  EXPECT_EQ(at(shown, 70, 60), red);
+  EXPECT_NE(at(shown, 99, 60), red) << "the smooth copy";
+  expect_as_with_every_draw_sent(shown);
+
+  s->set_position(2000, 2000);
+  for (int i = 0; i < 170; ++i) draw();
+  EXPECT_NE(picture.handle, nullptr) << "kept a while";
+  for (int i = 0; i < 70; ++i) draw();
+  EXPECT_EQ(picture.handle, nullptr) << "let go";
+  s->set_position(100, 50);
+  const Picture again = draw();
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) ASSERT_EQ(again.at(x, y), shown.at(x, y)) << "at " << x << "," << y;
+}
+
 TEST_F(Render, AMissingOrDamagedPictureIsLoggedByNameAndDrawsNothing) {
   {
     std::FILE* f = std::fopen((dir / "broken.png").c_str(), "wb");
@@ -518,6 +747,7 @@ TEST_P(LargePicture, TurnedOrNotIsDrawnWhole) {
     s->set_rotation(GetParam().rotation);
     backend.begin_frame();
     eng::render_tree(*scene, backend);
+    backend.finish_frame();
     const Picture p = Picture::read(renderer);
     const bool left_shows = !GetParam().bar;
     int checked = 0;

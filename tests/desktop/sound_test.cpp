@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "desktop/support/desktop_support.h"
 #include "engine/core/assets.h"
@@ -140,6 +142,34 @@ TEST_F(Sound, OpenedLaterItStartsTheMusicAskedForMeanwhileAndDropsEarlierEffects
   sound.open();  // once only
   EXPECT_EQ(Mix_PlayingMusic(), 1);
 }
+
+struct DevicesCase {
+  const char* name;
+  std::vector<const char*> devices;  // files in the folder; none: no folder
+  const char* drivers;
+};
+
+class SoundDevices : public testing::TestWithParam<DevicesCase> {};
+
+// Without a playback device only the sound servers are tried: ALSA would find
+// nothing to play on, and its device watcher holds up the end of the audio
+// subsystem (right after the first frame, and at exit).
+TEST_P(SoundDevices, WithoutAPlaybackDeviceOnlyTheSoundServersAreTried) {
+  desktop_test::ScratchDir dir("devices");
+  const std::string folder = dir / "snd";
+  if (!GetParam().devices.empty()) std::filesystem::create_directories(folder);
+  for (const char* name : GetParam().devices)
+    if (*name) std::ofstream(dir / ("snd/" + std::string(name))) << "";
+  EXPECT_EQ(eng::sdl::audio_drivers_to_try(folder), GetParam().drivers);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SoundDevices,
+                         testing::Values(DevicesCase{"no_folder", {}, "pipewire,pulseaudio"},
+                                         DevicesCase{"empty_folder", {""}, "pipewire,pulseaudio"},
+                                         DevicesCase{"capture_and_control_only", {"pcmC0D0c", "controlC0", "timer"},
+                                                     "pipewire,pulseaudio"},
+                                         DevicesCase{"a_playback_device", {"controlC0", "pcmC0D0c", "pcmC0D3p"}, ""}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Sound, TheGamesOwnMp3FilesDecode) {
   const std::string music = std::string(DETECTIVE_ASSET_DIR) + "/main.mp3";
