@@ -12,6 +12,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/renderer.h"
 
@@ -29,35 +30,38 @@ using IntField = int& (*)(ParticleConfig&);
 struct FloatKey {
   const char* key;
   FloatField field;
+  double limit = 0;  // kept within [-limit, limit] as read; 0: bounded elsewhere, or not at all
 };
 struct IntKey {
   const char* key;
   IntField field;
 };
 
+using L = ParticleLimits;
+
 constexpr FloatKey float_keys[] = {
     {"particleLifespan", [](ParticleConfig& c) -> float& { return c.lifespan; }},
     {"particleLifespanVariance", [](ParticleConfig& c) -> float& { return c.lifespan_var; }},
-    {"angle", [](ParticleConfig& c) -> float& { return c.angle; }},
-    {"angleVariance", [](ParticleConfig& c) -> float& { return c.angle_var; }},
-    {"speed", [](ParticleConfig& c) -> float& { return c.speed; }},
-    {"speedVariance", [](ParticleConfig& c) -> float& { return c.speed_var; }},
-    {"gravityx", [](ParticleConfig& c) -> float& { return c.gravity.x; }},
-    {"gravityy", [](ParticleConfig& c) -> float& { return c.gravity.y; }},
-    {"radialAcceleration", [](ParticleConfig& c) -> float& { return c.radial_accel; }},
-    {"radialAccelVariance", [](ParticleConfig& c) -> float& { return c.radial_accel_var; }},
-    {"tangentialAcceleration", [](ParticleConfig& c) -> float& { return c.tangential_accel; }},
-    {"tangentialAccelVariance", [](ParticleConfig& c) -> float& { return c.tangential_accel_var; }},
-    {"sourcePositionVariancex", [](ParticleConfig& c) -> float& { return c.source_var.x; }},
-    {"sourcePositionVariancey", [](ParticleConfig& c) -> float& { return c.source_var.y; }},
-    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.start_size; }},
-    {"startParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.start_size_var; }},
-    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.end_size; }},
-    {"finishParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.end_size_var; }},
-    {"rotationStart", [](ParticleConfig& c) -> float& { return c.start_spin; }},
-    {"rotationStartVariance", [](ParticleConfig& c) -> float& { return c.start_spin_var; }},
-    {"rotationEnd", [](ParticleConfig& c) -> float& { return c.end_spin; }},
-    {"rotationEndVariance", [](ParticleConfig& c) -> float& { return c.end_spin_var; }},
+    {"angle", [](ParticleConfig& c) -> float& { return c.angle; }, L::max_degrees},
+    {"angleVariance", [](ParticleConfig& c) -> float& { return c.angle_var; }, L::max_degrees},
+    {"speed", [](ParticleConfig& c) -> float& { return c.speed; }, L::max_motion},
+    {"speedVariance", [](ParticleConfig& c) -> float& { return c.speed_var; }, L::max_motion},
+    {"gravityx", [](ParticleConfig& c) -> float& { return c.gravity.x; }, L::max_motion},
+    {"gravityy", [](ParticleConfig& c) -> float& { return c.gravity.y; }, L::max_motion},
+    {"radialAcceleration", [](ParticleConfig& c) -> float& { return c.radial_accel; }, L::max_motion},
+    {"radialAccelVariance", [](ParticleConfig& c) -> float& { return c.radial_accel_var; }, L::max_motion},
+    {"tangentialAcceleration", [](ParticleConfig& c) -> float& { return c.tangential_accel; }, L::max_motion},
+    {"tangentialAccelVariance", [](ParticleConfig& c) -> float& { return c.tangential_accel_var; }, L::max_motion},
+    {"sourcePositionVariancex", [](ParticleConfig& c) -> float& { return c.source_var.x; }, L::max_spread},
+    {"sourcePositionVariancey", [](ParticleConfig& c) -> float& { return c.source_var.y; }, L::max_spread},
+    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.start_size; }, L::max_size},
+    {"startParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.start_size_var; }, L::max_size},
+    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.end_size; }, L::max_size},
+    {"finishParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.end_size_var; }, L::max_size},
+    {"rotationStart", [](ParticleConfig& c) -> float& { return c.start_spin; }, L::max_degrees},
+    {"rotationStartVariance", [](ParticleConfig& c) -> float& { return c.start_spin_var; }, L::max_degrees},
+    {"rotationEnd", [](ParticleConfig& c) -> float& { return c.end_spin; }, L::max_degrees},
+    {"rotationEndVariance", [](ParticleConfig& c) -> float& { return c.end_spin_var; }, L::max_degrees},
     {"startColorRed", [](ParticleConfig& c) -> float& { return c.start_color.r; }},
     {"startColorGreen", [](ParticleConfig& c) -> float& { return c.start_color.g; }},
     {"startColorBlue", [](ParticleConfig& c) -> float& { return c.start_color.b; }},
@@ -124,6 +128,8 @@ std::string apply_key(const std::string_view key, const pugi::xml_node& value, P
     if (key != f.key) continue;
     double v = 0;
     if (auto why = read_number(value, f.key, v); !why.empty()) return why;
+    // Bounded as read, so that a value beyond a float is bounded too, not refused.
+    if (f.limit > 0) bound(v, -f.limit, f.limit, f.key, file);
     if (std::fabs(v) > FLT_MAX) return format("%s is out of range", f.key);
     f.field(c) = static_cast<float>(v);
     return {};
@@ -163,7 +169,6 @@ std::string apply_key(const std::string_view key, const pugi::xml_node& value, P
 /// The lifespan (with the count, the emission rate) and the duration of a
 /// parsed definition, bounded; the count was bounded as it was read.
 void bound_work(ParticleConfig& c, const std::string& file) {
-  using L = ParticleLimits;
   bound(c.lifespan, L::min_lifespan, L::max_seconds, "particleLifespan", file);
   bound(c.lifespan_var, -L::max_seconds, L::max_seconds, "particleLifespanVariance", file);
   if (c.duration != -1) bound(c.duration, 0, L::max_seconds, "duration", file);
@@ -171,16 +176,15 @@ void bound_work(ParticleConfig& c, const std::string& file) {
 
 std::string parse_document(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
                            const std::string& file, ParticleConfig& out);
+std::string parse_text(std::string_view text, const std::string& file, ParticleConfig& out);
 
 /// Reads the whole file into `out`; an empty string on success, else what is wrong.
 std::string parse(const std::string& file, ParticleConfig& out) {
   const std::string path = asset_path(file);
-  pugi::xml_document doc;
-  const pugi::xml_parse_result result = doc.load_file(path.c_str());
-  if (result.status == pugi::status_file_not_found) return "missing (" + path + ")";
-  if (result.status == pugi::status_io_error || result.status == pugi::status_out_of_memory)
-    return "could not be read (" + path + ")";
-  return parse_document(doc, result, file, out);
+  const FileRead read = read_regular_file(path, ParticleLimits::max_file_bytes);
+  if (read.status == FileRead::missing) return "missing (" + path + ")";
+  if (read.status == FileRead::failed) return "could not be read (" + path + "): " + read.error;
+  return parse_text(read.data, file, out);
 }
 
 std::string parse_text(std::string_view text, const std::string& file, ParticleConfig& out) {
@@ -238,12 +242,27 @@ bool parse_particle_config(std::string_view text, const std::string& file, Parti
   return report(file, parse_text(text, file, out));
 }
 
+// --- ParticleDefinitions -------------------------------------------------------
+
+ParticleDefinitions& ParticleDefinitions::shared() {
+  static ParticleDefinitions definitions;
+  return definitions;
+}
+
+const ParticleConfig* ParticleDefinitions::get(const std::string& file) {
+  auto [it, fresh] = by_path_.try_emplace(asset_path(file));
+  if (fresh) {
+    ParticleConfig config;
+    if (load_particle_config(file, config)) it->second = std::move(config);
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
 // --- ParticleSystem ------------------------------------------------------------
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
-  ParticleConfig config;
-  const bool ok = load_particle_config(file, config);
-  return std::make_unique<ParticleSystem>(file, std::move(config), ok);
+  const ParticleConfig* config = ParticleDefinitions::shared().get(file);
+  return std::make_unique<ParticleSystem>(file, config ? *config : ParticleConfig{}, config != nullptr);
 }
 
 ParticleSystem::ParticleSystem(std::string file, ParticleConfig config, bool ok)
@@ -317,7 +336,7 @@ void ParticleSystem::emit_one() {
   particles_.push_back(p);
 }
 
-void ParticleSystem::advance(float dt) {
+void ParticleSystem::advance(float dt, size_t most) {
   if (!active_) return;
 
   // Existing particles first, so that particles born in this frame start at
@@ -352,7 +371,7 @@ void ParticleSystem::advance(float dt) {
 
     const double rate = static_cast<double>(config_.max_particles) / static_cast<double>(config_.lifespan);
     emit_counter_ += emit_time * rate;
-    const auto max = static_cast<size_t>(config_.max_particles);
+    const auto max = std::min(static_cast<size_t>(config_.max_particles), most);
     if (emit_counter_ >= 1) {
       // Whole particles due; the fraction carries on. A full pool drops the
       // rest rather than saving it for a burst later, so a frame never emits
@@ -389,12 +408,28 @@ void ParticleRegistry::remove(ParticleSystem* p) {
   if (it != active_.end()) active_.erase(it);
 }
 
+size_t ParticleRegistry::live_particles() const {
+  size_t live = 0;
+  for (const ParticleSystem* p : active_) live += p->particles().size();
+  return live;
+}
+
 void ParticleRegistry::update(float dt) {
+  constexpr size_t budget = ParticleLimits::max_live_particles;
+  if (active_.empty()) return;
+  // An equal share each, so that the effect of the latest find still shows
+  // beside greedy ones, and never more than the others leave: an effect that
+  // held more than its share before others arrived emits nothing until its
+  // particles die down.
+  const size_t share = std::max<size_t>(1, budget / active_.size());
+  size_t live = live_particles();
   // A system that finishes removes itself from the list during its advance:
   // index access, and the index only moves on when the entry is still there.
   for (size_t i = 0; i < active_.size();) {
     ParticleSystem* p = active_[i];
-    p->advance(dt);
+    const size_t others = live - p->particles().size();
+    p->advance(dt, std::min(share, budget - std::min(budget, others)));
+    live = others + p->particles().size();
     if (i < active_.size() && active_[i] == p) ++i;
   }
 }

@@ -2,9 +2,12 @@
 // Particle effects from definition files (XML property lists in the common
 // emitter-designer layout; gravity emitters). An effect stays in the scene
 // once it has finished; a finished effect costs nothing per frame.
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/node.h"
@@ -36,15 +39,39 @@ struct ParticleConfig {
 
 /// What a definition may ask for; a value outside is logged with its file and
 /// field and kept at the nearest bound. With the count and the lifespan
-/// bounded, so is the emission rate (count / lifespan per second).
+/// bounded, so is the emission rate (count / lifespan per second). With the
+/// sizes, speeds, accelerations and lifespans bounded, every particle's size,
+/// rotation and position stay finite (a particle moves at most
+/// max_motion * (t + t^2) points in its t <= 2 * max_seconds of life), so a
+/// renderer can turn them into pixels without overflow.
 struct ParticleLimits {
   static constexpr int max_particles = 10000;
   static constexpr double min_lifespan = 0.01;  // seconds
   static constexpr double max_seconds = 3600;   // lifespan, its variance and duration
+  /// Points, either sign: start and finish sizes and their variances (a size
+  /// below 0 at emission is 0; a finish size of -1 still means "as the start").
+  static constexpr double max_size = 512;
+  /// Degrees, either sign: the emission angle, the rotations and their variances.
+  static constexpr double max_degrees = 3600;
+  /// Either sign: speed and its variance (points per second); gravity, radial
+  /// and tangential accelerations and their variances (points per second^2).
+  static constexpr double max_motion = 10000;
+  /// Points, either sign: how far from the emitter a particle may start.
+  static constexpr double max_spread = 10000;
+  /// A definition file larger than this is refused unread (the game's own
+  /// are a few kilobytes; one with its texture inline, some hundred).
+  static constexpr std::size_t max_file_bytes = 1 << 20;
+  /// Live particles of all effects on stage together (the director's
+  /// registry), whatever their files ask for: every find leaves an effect in
+  /// the scene, and ten endless effects of max_particles each would otherwise
+  /// take a frame's whole budget many times over. The game's own effects
+  /// together hold a few hundred at most. See ParticleRegistry::update.
+  static constexpr std::size_t max_live_particles = 2000;
 };
 
-/// Parses a definition file; false (and a log line naming the file) when it is
-/// missing or damaged.
+/// Parses a definition file (read through read_regular_file: a regular file
+/// of at most max_file_bytes); false (and a log line naming the file) when it
+/// is missing, damaged or cannot be read.
 bool load_particle_config(const std::string& file, ParticleConfig& out);
 /// Parses a definition from its text, as load_particle_config does for a
 /// file (`file` names it in log lines).
@@ -61,9 +88,26 @@ struct Particle {
   float time_to_live;
 };
 
+/// Definitions by file, each parsed at its first use and kept for the
+/// process: an effect started again (every find starts one) reads no file. A
+/// file changed on disk is seen at the next launch; a bad file is logged once.
+class ParticleDefinitions {
+ public:
+  static ParticleDefinitions& shared();
+  /// The definition in `file` (an asset name); null when it is missing or damaged.
+  const ParticleConfig* get(const std::string& file);
+  /// Forgets every definition, as a new launch would.
+  void clear() { by_path_.clear(); }
+  size_t size() const { return by_path_.size(); }
+
+ private:
+  std::unordered_map<std::string, std::optional<ParticleConfig>> by_path_;  // by asset path
+};
+
 class ParticleSystem : public Node {
  public:
-  /// Never null; a bad file gives an effect that has already finished.
+  /// Never null; a bad file gives an effect that has already finished. The
+  /// definition comes from ParticleDefinitions.
   static std::unique_ptr<ParticleSystem> create(const std::string& file);
   ParticleSystem(std::string file, ParticleConfig config, bool ok);
   ~ParticleSystem() override;
@@ -75,7 +119,9 @@ class ParticleSystem : public Node {
   /// Still emitting or with live particles.
   bool active() const { return active_; }
   /// Advances the simulation; called by the director for active effects only.
-  void advance(float dt);
+  /// Emission stops while the effect holds `most` particles or more (its
+  /// share of max_live_particles, handed out by the registry).
+  void advance(float dt, size_t most = ParticleLimits::max_live_particles);
 
   void on_enter() override;
   void on_exit() override;
@@ -104,7 +150,13 @@ class ParticleRegistry {
  public:
   void add(ParticleSystem* p);
   void remove(ParticleSystem* p);
+  /// Advances every effect, keeping their live particles together within
+  /// ParticleLimits::max_live_particles: each may grow to an equal share of
+  /// it, and none beyond what the others leave. Particles already live are
+  /// never cut short.
   void update(float dt);
+  /// Live particles of all registered effects.
+  size_t live_particles() const;
   size_t size() const { return active_.size(); }
   void clear() { active_.clear(); }
 
