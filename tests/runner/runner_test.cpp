@@ -255,8 +255,7 @@ TEST_F(HeadlessRunner, AScriptPathItCannotReadIsRefusedInOneLine) {
   fs::create_directories(dir / "folder");
   const fs::path fifo = dir / "fifo.txt", big = dir / "big.txt", long_line = dir / "long.txt";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  std::ofstream(big) << "wait 1\n";
-  fs::resize_file(big, runner::max_script_bytes + 1);
+  std::ofstream(big) << std::string(runner::max_script_bytes + 1, '\n');  // blank lines: a script, but too large
   std::ofstream(long_line) << "wait 1\n# " << std::string(runner::max_line_bytes, 'x') << "\ndump\n";
   const Case cases[] = {
       {"folder", (dir / "folder").string(), (dir / "folder").string() + ": is a folder, not a script"},
