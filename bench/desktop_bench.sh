@@ -4,7 +4,9 @@
 #   1. the frame table: wall and CPU ms per frame of the game and of an
 #      SDL-only replay of the same draws, and their ratio;
 #   2. resident memory over FRAMES frames of the title menu (default 10000);
-#   3. start to first present, the median of five starts.
+#   3. start to first present, the median of five starts;
+#   4. the frame of the find scene with ten endless effects asking for the most
+#      particles (the stage's particle budget holds them).
 # usage: bench/desktop_bench.sh [FRAMES]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,3 +44,6 @@ for renderer in default opengl software; do
     "$(first_present SDL_VIDEODRIVER=offscreen "${assign[@]}")" \
     "$(first_present "${assign[@]}" "${xvfb[@]}")"
 done
+
+echo "=== frame with ten endless effects of the most particles, SDL's offscreen driver"
+SDL_VIDEODRIVER=offscreen "$bench" --particles 2> /dev/null

@@ -8,6 +8,9 @@
 //   desktop_bench                 the frame table (case 1's first find scene)
 //   desktop_bench --rss FRAMES    resident memory every FRAMES/5 frames of the
 //                                 title menu on each renderer (flat: nothing queues)
+//   desktop_bench --particles     the same find scene's frame with ten endless
+//                                 effects of the most particles a definition may
+//                                 ask for (as after ten finds with such a file)
 //   --renderers a,b  --sizes WxH,WxH  narrow the table
 //
 // Wall and CPU time are per frame; CPU time is the whole process's, so it
@@ -30,6 +33,7 @@
 #include "engine/core/app_base.h"
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
+#include "engine/core/particles.h"
 #include "engine/core/settings_store.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_backend.h"
@@ -138,12 +142,11 @@ struct Shown {
   ~Shown() { eng::Director::shared().reset(); }
 };
 
-void frame_table(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes) {
-  const SceneEntry& entry = find_scenes().front();
-  std::printf("video driver %s; scene %s; wall and CPU ms per frame\n", SDL_GetCurrentVideoDriver(),
-              entry.content().class_name);
-  std::printf("%-18s %-10s %10s %10s %10s %10s %8s %8s %6s\n", "renderer", "size", "game wall", "game cpu",
-              "sdl wall", "sdl cpu", "ratio w", "ratio c", "draws");
+using SurfaceRun = std::function<void(Surface&, int w, int h, const char* size, const std::string& label)>;
+
+/// `run` on a fresh surface of each renderer at each size.
+void each_surface(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes,
+                  const SurfaceRun& run) {
   for (const std::string& want : renderers) {
     for (const auto& [w, h] : sizes) {
       Surface surface(want, w, h);
@@ -153,25 +156,63 @@ void frame_table(const std::vector<std::string>& renderers, const std::vector<st
         std::printf("%-18s %-10s not available here (SDL: %s)\n", want.c_str(), size, SDL_GetError());
         continue;
       }
-      Shown shown(surface.renderer, w, h, entry.scene);
-      Draws draws;
-      shown.backend.record_draws(&draws);
-      game_frame(shown.backend);
-      shown.backend.record_draws(nullptr);
-      // Alternating rounds, so that a busy moment of the machine falls on both.
-      Cost game, sdl;
-      const long round = w > 1500 ? 15 : 40;
-      for (int i = 0; i < 4; ++i) {
-        timed(game, round, [&] { game_frame(shown.backend); });
-        timed(sdl, round, [&] { replay_frame(shown.backend, surface.renderer, draws); });
-      }
-      const std::string label = want == "default" ? "default=" + surface.name : surface.name;
-      std::printf("%-18s %-10s %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f %6zu\n", label.c_str(), size, game.wall_ms(),
-                  game.cpu_ms(), sdl.wall_ms(), sdl.cpu_ms(), game.wall_ms() / sdl.wall_ms(),
-                  game.cpu_ms() / sdl.cpu_ms(), draws.size());
+      run(surface, w, h, size, want == "default" ? "default=" + surface.name : surface.name);
       std::fflush(stdout);
     }
   }
+}
+
+void frame_table(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes) {
+  const SceneEntry& entry = find_scenes().front();
+  std::printf("video driver %s; scene %s; wall and CPU ms per frame\n", SDL_GetCurrentVideoDriver(),
+              entry.content().class_name);
+  std::printf("%-18s %-10s %10s %10s %10s %10s %8s %8s %6s\n", "renderer", "size", "game wall", "game cpu",
+              "sdl wall", "sdl cpu", "ratio w", "ratio c", "draws");
+  each_surface(renderers, sizes, [&](Surface& surface, int w, int h, const char* size, const std::string& label) {
+    Shown shown(surface.renderer, w, h, entry.scene);
+    Draws draws;
+    shown.backend.record_draws(&draws);
+    game_frame(shown.backend);
+    shown.backend.record_draws(nullptr);
+    // Alternating rounds, so that a busy moment of the machine falls on both.
+    Cost game, sdl;
+    const long round = w > 1500 ? 15 : 40;
+    for (int i = 0; i < 4; ++i) {
+      timed(game, round, [&] { game_frame(shown.backend); });
+      timed(sdl, round, [&] { replay_frame(shown.backend, surface.renderer, draws); });
+    }
+    std::printf("%-18s %-10s %10.2f %10.2f %10.2f %10.2f %8.2f %8.2f %6zu\n", label.c_str(), size, game.wall_ms(),
+                game.cpu_ms(), sdl.wall_ms(), sdl.cpu_ms(), game.wall_ms() / sdl.wall_ms(),
+                game.cpu_ms() / sdl.cpu_ms(), draws.size());
+  });
+}
+
+/// Ten endless effects asking for the most particles each, spread over the
+/// find scene: the particles held to the stage's budget, and the frame's cost.
+void particle_table(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes) {
+  const SceneEntry& entry = find_scenes().front();
+  std::printf("video driver %s; scene %s with ten endless effects of %d particles each; ms per frame\n",
+              SDL_GetCurrentVideoDriver(), entry.content().class_name, eng::ParticleLimits::max_particles);
+  std::printf("%-18s %-10s %10s %10s %10s\n", "renderer", "size", "game wall", "game cpu", "particles");
+  // The shipped sparkle, endless and asking for the most.
+  eng::ParticleConfig greedy;
+  if (!eng::load_particle_config("sparkles.plist", greedy)) return;
+  greedy.max_particles = eng::ParticleLimits::max_particles;
+  greedy.duration = -1;
+  each_surface(renderers, sizes, [&](Surface& surface, int w, int h, const char* size, const std::string& label) {
+    Shown shown(surface.renderer, w, h, entry.scene);
+    auto& director = eng::Director::shared();
+    for (int i = 0; i < 10; ++i) {
+      auto* effect = director.running_scene()->add_child(
+          std::make_unique<eng::ParticleSystem>("sparkles.plist", greedy, true), 50);
+      effect->set_position(GameLayer::design_width * static_cast<float>(1 + i) / 11, GameLayer::design_height / 2);
+    }
+    for (int i = 0; i < 120; ++i) game_frame(shown.backend);  // the effects fill up
+    Cost game;
+    timed(game, w > 1500 ? 30 : 60, [&] { game_frame(shown.backend); });
+    std::printf("%-18s %-10s %10.2f %10.2f %10zu\n", label.c_str(), size, game.wall_ms(), game.cpu_ms(),
+                director.particles().live_particles());
+  });
 }
 
 void rss_run(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes, long frames) {
@@ -210,10 +251,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> renderers = {"default", "opengl", "software"};
   std::vector<std::pair<int, int>> sizes = {{1024, 768}, {2048, 1536}};
   long rss_frames = 0;
+  bool particles = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
-    if (a == "--rss" && has_value) {
+    if (a == "--particles") {
+      particles = true;
+    } else if (a == "--rss" && has_value) {
       rss_frames = std::max(5L, std::atol(argv[++i]));
     } else if (a == "--renderers" && has_value) {
       renderers = split(argv[++i]);
@@ -224,7 +268,7 @@ int main(int argc, char** argv) {
         if (std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) sizes.push_back({w, h});
       }
     } else {
-      std::fprintf(stderr, "usage: %s [--rss FRAMES] [--renderers a,b] [--sizes WxH,WxH]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rss FRAMES | --particles] [--renderers a,b] [--sizes WxH,WxH]\n", argv[0]);
       return 2;
     }
   }
@@ -240,6 +284,8 @@ int main(int argc, char** argv) {
   eng::SettingsStore::shared().open(store.string());
   if (rss_frames > 0) {
     rss_run(renderers, sizes, rss_frames);
+  } else if (particles) {
+    particle_table(renderers, sizes);
   } else {
     frame_table(renderers, sizes);
   }

@@ -242,9 +242,20 @@ TEST_F(HeadlessRunner, BackgroundStopsTheClockAndSurfaceRestoresWithoutRestartin
   EXPECT_EQ(dump->substr(0, 8), "[1.500] ");
 }
 
-// A run of the runner that must end by itself: `timeout` kills one that waits
-// (on a FIFO) or reads without end (from /dev/zero), so that the test ends too.
-constexpr const char* bounded = "timeout -s KILL 10 ";
+// Runs the runner on `store` with `script` after its options (a quoted path,
+// or "< path" for standard input) and expects it refused: exit 2, `message`
+// the one line on standard error, no store written. `timeout` kills a run that waits (on a FIFO) or
+// reads without end (from /dev/zero), so that the test ends either way.
+void expect_refused(const fs::path& store, const char* name, const std::string& script, const std::string& message) {
+  const fs::path err = store.parent_path() / "err.txt";
+  const std::string command = std::string("timeout -s KILL 10 '") + DETECTIVE_HEADLESS + "' --store '" +
+                              store.string() + "' " + script + " > /dev/null 2> '" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << name << ": ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 2) << name;
+  EXPECT_EQ(read_file(err), "detective-headless: " + message + "\n") << name;
+  EXPECT_FALSE(fs::exists(store)) << name;
+}
 
 TEST_F(HeadlessRunner, AScriptPathItCannotReadIsRefusedInOneLine) {
   struct Case {
@@ -267,16 +278,7 @@ TEST_F(HeadlessRunner, AScriptPathItCannotReadIsRefusedInOneLine) {
       {"too_large", big.string(), big.string() + ": 16777217 bytes, more than the 16777216 allowed"},
       {"line_too_long", long_line.string(), long_line.string() + ": line 2: longer than 4096 bytes"},
   };
-  for (const Case& c : cases) {
-    const fs::path err = dir / "err.txt";
-    const std::string command = bounded + std::string("'") + DETECTIVE_HEADLESS + "' " + store_arg() + " '" +
-                                c.path + "' > /dev/null 2> '" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << c.name << ": ended by a signal";
-    EXPECT_EQ(WEXITSTATUS(status), 2) << c.name;
-    EXPECT_EQ(read_file(err), "detective-headless: " + c.message + "\n") << c.name;
-    EXPECT_FALSE(fs::exists(store)) << c.name;
-  }
+  for (const Case& c : cases) expect_refused(store, c.name, "'" + c.path + "'", c.message);
 }
 
 TEST_F(HeadlessRunner, StandardInputOverTheSizeOfAScriptIsRefusedInOneLine) {
@@ -293,16 +295,7 @@ TEST_F(HeadlessRunner, StandardInputOverTheSizeOfAScriptIsRefusedInOneLine) {
       {"dev_urandom", "/dev/urandom", "standard input: more than the 16777216 bytes allowed"},
       {"line_too_long", long_line.string(), "standard input: line 2: longer than 4096 bytes"},
   };
-  for (const Case& c : cases) {
-    const fs::path err = dir / "err.txt";
-    const std::string command = bounded + std::string("'") + DETECTIVE_HEADLESS + "' " + store_arg() + " < '" +
-                                c.source + "' > /dev/null 2> '" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << c.name << ": ended by a signal";
-    EXPECT_EQ(WEXITSTATUS(status), 2) << c.name;
-    EXPECT_EQ(read_file(err), "detective-headless: " + c.message + "\n") << c.name;
-    EXPECT_FALSE(fs::exists(store)) << c.name;
-  }
+  for (const Case& c : cases) expect_refused(store, c.name, "< '" + c.source + "'", c.message);
 }
 
 TEST_F(HeadlessRunner, AnErrorQuotesOnlyTheStartOfALongLine) {
