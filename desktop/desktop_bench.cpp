@@ -189,29 +189,36 @@ void frame_table(const std::vector<std::string>& renderers, const std::vector<st
 
 /// Ten endless effects asking for the most particles each, spread over the
 /// find scene: the particles held to the stage's budget, and the frame's cost.
+/// Once with the shipped sparkle's look, once with the largest particles.
 void particle_table(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes) {
   const SceneEntry& entry = find_scenes().front();
   std::printf("video driver %s; scene %s with ten endless effects of %d particles each; ms per frame\n",
               SDL_GetCurrentVideoDriver(), entry.content().class_name, eng::ParticleLimits::max_particles);
-  std::printf("%-18s %-10s %10s %10s %10s\n", "renderer", "size", "game wall", "game cpu", "particles");
-  // The shipped sparkle, endless and asking for the most.
-  eng::ParticleConfig greedy;
-  if (!eng::load_particle_config("sparkles.plist", greedy)) return;
-  greedy.max_particles = eng::ParticleLimits::max_particles;
-  greedy.duration = -1;
+  std::printf("%-18s %-10s %-9s %10s %10s %10s %12s\n", "renderer", "size", "effect", "game wall", "game cpu",
+              "particles", "area (pt^2)");
+  eng::ParticleConfig sparkle;
+  if (!eng::load_particle_config("sparkles.plist", sparkle)) return;
+  sparkle.max_particles = eng::ParticleLimits::max_particles;
+  sparkle.duration = -1;
+  eng::ParticleConfig largest = sparkle;
+  largest.start_size = largest.end_size = static_cast<float>(2 * eng::ParticleLimits::max_size);
+  largest.start_size_var = largest.end_size_var = 0;
+  const std::pair<const char*, const eng::ParticleConfig*> effects[] = {{"sparkle", &sparkle}, {"largest", &largest}};
   each_surface(renderers, sizes, [&](Surface& surface, int w, int h, const char* size, const std::string& label) {
-    Shown shown(surface.renderer, w, h, entry.scene);
-    auto& director = eng::Director::shared();
-    for (int i = 0; i < 10; ++i) {
-      auto* effect = director.running_scene()->add_child(
-          std::make_unique<eng::ParticleSystem>("sparkles.plist", greedy, true), 50);
-      effect->set_position(GameLayer::design_width * static_cast<float>(1 + i) / 11, GameLayer::design_height / 2);
+    for (const auto& [name, config] : effects) {
+      Shown shown(surface.renderer, w, h, entry.scene);
+      auto& director = eng::Director::shared();
+      for (int i = 0; i < 10; ++i) {
+        auto* effect =
+            director.running_scene()->add_child(std::make_unique<eng::ParticleSystem>("sparkles.plist", *config, true), 50);
+        effect->set_position(GameLayer::design_width * static_cast<float>(1 + i) / 11, GameLayer::design_height / 2);
+      }
+      for (int i = 0; i < 120; ++i) game_frame(shown.backend);  // the effects fill up
+      Cost game;
+      timed(game, w > 1500 ? 30 : 60, [&] { game_frame(shown.backend); });
+      std::printf("%-18s %-10s %-9s %10.2f %10.2f %10zu %12.0f\n", label.c_str(), size, name, game.wall_ms(),
+                  game.cpu_ms(), director.particles().live_particles(), director.particles().live_area());
     }
-    for (int i = 0; i < 120; ++i) game_frame(shown.backend);  // the effects fill up
-    Cost game;
-    timed(game, w > 1500 ? 30 : 60, [&] { game_frame(shown.backend); });
-    std::printf("%-18s %-10s %10.2f %10.2f %10zu\n", label.c_str(), size, game.wall_ms(), game.cpu_ms(),
-                director.particles().live_particles());
   });
 }
 

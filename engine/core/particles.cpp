@@ -221,6 +221,9 @@ std::string parse_document(const pugi::xml_document& doc, const pugi::xml_parse_
   return {};
 }
 
+/// What a particle counts against the stage's area budget, all its life.
+double reach_area(const Particle& p) { return static_cast<double>(p.reach) * static_cast<double>(p.reach); }
+
 Color4f clamped(const Color4f& base, const Color4f& var, float r1, float r2, float r3, float r4) {
   return {std::clamp(base.r + var.r * r1, 0.0f, 1.0f), std::clamp(base.g + var.g * r2, 0.0f, 1.0f),
           std::clamp(base.b + var.b * r3, 0.0f, 1.0f), std::clamp(base.a + var.a * r4, 0.0f, 1.0f)};
@@ -315,6 +318,7 @@ void ParticleSystem::emit_one() {
   const float start_size = std::max(0.0f, c.start_size + c.start_size_var * random_m11());
   p.size = start_size;
   const float end_size = c.end_size == -1 ? start_size : std::max(0.0f, c.end_size + c.end_size_var * random_m11());
+  p.reach = std::max(start_size, end_size);
 
   const float start_spin = c.start_spin + c.start_spin_var * random_m11();
   const float end_spin = c.end_spin + c.end_spin_var * random_m11();
@@ -336,12 +340,13 @@ void ParticleSystem::emit_one() {
   particles_.push_back(p);
 }
 
-void ParticleSystem::advance(float dt, size_t most) {
+void ParticleSystem::advance(float dt, const ParticleShare& allowed) {
   if (!active_) return;
 
   // Existing particles first, so that particles born in this frame start at
   // their emission values whatever the frame length.
   size_t live = 0;
+  area_ = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle& p = particles_[i];
     p.time_to_live -= dt;
@@ -357,6 +362,7 @@ void ParticleSystem::advance(float dt, size_t most) {
     p.color.a += p.delta_color.a * dt;
     p.size = std::max(0.0f, p.size + p.delta_size * dt);
     p.rotation += p.delta_rotation * dt;
+    area_ += reach_area(p);
     if (live != i) particles_[live] = p;
     ++live;
   }
@@ -371,7 +377,7 @@ void ParticleSystem::advance(float dt, size_t most) {
 
     const double rate = static_cast<double>(config_.max_particles) / static_cast<double>(config_.lifespan);
     emit_counter_ += emit_time * rate;
-    const auto max = std::min(static_cast<size_t>(config_.max_particles), most);
+    const auto max = std::min(static_cast<size_t>(config_.max_particles), allowed.particles);
     if (emit_counter_ >= 1) {
       // Whole particles due; the fraction carries on. A full pool drops the
       // rest rather than saving it for a burst later, so a frame never emits
@@ -380,7 +386,17 @@ void ParticleSystem::advance(float dt, size_t most) {
       emit_counter_ -= due;
       const size_t room = max - std::min(max, particles_.size());
       const size_t count = due < static_cast<double>(room) ? static_cast<size_t>(due) : room;
-      for (size_t i = 0; i < count; ++i) emit_one();
+      for (size_t i = 0; i < count; ++i) {
+        const size_t before = particles_.size();
+        emit_one();
+        if (particles_.size() == before) continue;
+        const double area = reach_area(particles_.back());
+        if (area_ + area > allowed.area) {  // the area is spent: the rest goes as a full pool's would
+          particles_.pop_back();
+          break;
+        }
+        area_ += area;
+      }
     }
   }
 
@@ -414,22 +430,29 @@ size_t ParticleRegistry::live_particles() const {
   return live;
 }
 
+double ParticleRegistry::live_area() const {
+  double area = 0;
+  for (const ParticleSystem* p : active_) area += p->area();
+  return area;
+}
+
 void ParticleRegistry::update(float dt) {
-  constexpr size_t budget = ParticleLimits::max_live_particles;
   if (active_.empty()) return;
-  // An equal share each, so that the effect of the latest find still shows
-  // beside greedy ones, and never more than the others leave: an effect that
-  // held more than its share before others arrived emits nothing until its
-  // particles die down.
-  const size_t share = std::max<size_t>(1, budget / active_.size());
+  // An effect that held more than its share before others arrived emits
+  // nothing until its particles die down.
+  const size_t share = std::max<size_t>(1, L::max_live_particles / active_.size());
   size_t live = live_particles();
+  double area = live_area();
   // A system that finishes removes itself from the list during its advance:
   // index access, and the index only moves on when the entry is still there.
   for (size_t i = 0; i < active_.size();) {
     ParticleSystem* p = active_[i];
     const size_t others = live - p->particles().size();
-    p->advance(dt, std::min(share, budget - std::min(budget, others)));
+    const double others_area = std::max(0.0, area - p->area());
+    p->advance(dt, {std::min(share, L::max_live_particles - std::min(L::max_live_particles, others)),
+                    std::max(0.0, L::max_live_area - others_area)});
     live = others + p->particles().size();
+    area = others_area + p->area();
     if (i < active_.size() && active_[i] == p) ++i;
   }
 }

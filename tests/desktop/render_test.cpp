@@ -325,8 +325,9 @@ TEST_F(Render, ParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
 // sanitizer build stops on).
 struct HostileCase {
   const char* name;
-  const char* keys;      // <key>/<real> pairs that override a plain white 12-point emitter
-  int bounded;           // how many of them are logged as out of range
+  const char* keys;        // <key>/<real> pairs that override a plain white 12-point emitter
+  int bounded;             // how many of them are logged as out of range
+  bool at_emitter = true;  // the first particles show over the emitter (not flung or spread away)
 };
 
 class HostileParticles : public Render, public testing::WithParamInterface<HostileCase> {};
@@ -351,7 +352,10 @@ TEST_P(HostileParticles, AreBoundedLoggedAndDrawn) {
 
   effect->advance(0.25f);
   ASSERT_GT(effect->particles().size(), 0u);
-  EXPECT_EQ(at(draw(), 100, 50), white) << "the particles at the emitter are drawn";
+  const Picture first = draw();
+  if (c.at_emitter) {
+    EXPECT_EQ(at(first, 100, 50), white) << "the particles at the emitter are drawn";
+  }
   // Long and absurd frames as well: particles far out, grown, turned.
   for (const float dt : {1.0f / 60, 0.5f, 0.99f, 100.0f, 1e6f, 1.0f / 60}) {
     effect->advance(dt);
@@ -377,7 +381,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "<key>speed</key><real>3.4e38</real><key>gravityy</key><real>-3.4e38</real>"
                     "<key>radialAccelVariance</key><real>3.4e38</real><key>tangentialAccelVariance</key><real>3.4e38</real>"
                     "<key>sourcePositionVariancex</key><real>3.4e38</real>",
-                    10}),
+                    10, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Render, AReplacedSurfaceGetsEveryPictureBackFromItsFile) {

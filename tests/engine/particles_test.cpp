@@ -364,34 +364,34 @@ INSTANTIATE_TEST_SUITE_P(
         OutOfRange{"start_size_1e13",
                    {{"maxParticles", integer(50)}, {"startParticleSize", "<real>1e13</real>"}},
                    [](auto& c) { return c.start_size; },
-                   512,
-                   {"startParticleSize 1e+13 is out of range (-512 to 512); 512 is used"}},
+                   256,
+                   {"startParticleSize 1e+13 is out of range (-256 to 256); 256 is used"}},
         OutOfRange{"start_size_float_max",
                    {{"maxParticles", integer(50)}, {"startParticleSize", "<real>3.4e38</real>"}},
                    [](auto& c) { return c.start_size; },
-                   512,
-                   {"startParticleSize 3.4e+38 is out of range (-512 to 512); 512 is used"}},
+                   256,
+                   {"startParticleSize 3.4e+38 is out of range (-256 to 256); 256 is used"}},
         OutOfRange{"start_size_beyond_float",
                    {{"maxParticles", integer(50)}, {"startParticleSize", "<real>1e300</real>"}},
                    [](auto& c) { return c.start_size; },
-                   512,
-                   {"startParticleSize 1e+300 is out of range (-512 to 512); 512 is used"}},
+                   256,
+                   {"startParticleSize 1e+300 is out of range (-256 to 256); 256 is used"}},
         OutOfRange{"start_size_variance",
                    {{"maxParticles", integer(50)}, {"startParticleSizeVariance", "<real>3.4e38</real>"}},
                    [](auto& c) { return c.start_size_var; },
-                   512,
-                   {"startParticleSizeVariance 3.4e+38 is out of range (-512 to 512); 512 is used"}},
+                   256,
+                   {"startParticleSizeVariance 3.4e+38 is out of range (-256 to 256); 256 is used"}},
         OutOfRange{"finish_size",
                    {{"maxParticles", integer(50)}, {"finishParticleSize", "<real>3.4e38</real>"}},
                    [](auto& c) { return c.end_size; },
-                   512,
-                   {"finishParticleSize 3.4e+38 is out of range (-512 to 512); 512 is used"}},
+                   256,
+                   {"finishParticleSize 3.4e+38 is out of range (-256 to 256); 256 is used"}},
         OutOfRange{"finish_size_variance",
                    {{"maxParticles", integer(50)}, {"finishParticleSize", real(10)},
                     {"finishParticleSizeVariance", "<real>-3.4e38</real>"}},
                    [](auto& c) { return c.end_size_var; },
-                   -512,
-                   {"finishParticleSizeVariance -3.4e+38 is out of range (-512 to 512); -512 is used"}},
+                   -256,
+                   {"finishParticleSizeVariance -3.4e+38 is out of range (-256 to 256); -256 is used"}},
         OutOfRange{"rotation_start",
                    {{"maxParticles", integer(50)}, {"rotationStart", "<real>3.4e38</real>"}},
                    [](auto& c) { return c.start_spin; },
@@ -710,6 +710,40 @@ TEST_F(Particles, AllEffectsOnStageTogetherHoldAtMostTheLiveBudget) {
   for (const auto* e : effects) {
     EXPECT_TRUE(e->active());
     EXPECT_TRUE(has_child(*scene(), e));
+  }
+}
+
+TEST_F(Particles, LargeParticlesOnStageTogetherCoverAtMostTheAreaBudget) {
+  // The largest particles, endlessly, from ten finds: before the budget 1,000
+  // of them took 2.9 s a frame to draw on the software renderer. Each is 256
+  // points across at its largest (counted so from its birth when it grows
+  // into it), so four fill the 512 x 512 points of the budget.
+  const struct {
+    const char* what;
+    double start, finish;
+  } cases[] = {{"as large throughout", 256, -1}, {"growing into it", 0, 256}, {"shrinking from it", 256, 10}};
+  for (const auto& c : cases) {
+    Entries e = steady(eng::ParticleLimits::max_particles, 1);
+    e.emplace_back("startParticleSize", real(c.start));
+    e.emplace_back("finishParticleSize", real(c.finish));
+    write("large.plist", plist(e));
+    eng::ParticleDefinitions::shared().clear();  // a changed file is read again at a new launch
+    eng::Director::shared().replace_scene(eng::Scene::create());
+    driver.step();
+    scene_ = eng::Director::shared().running_scene();
+    std::vector<ParticleSystem*> effects;
+    for (int i = 0; i < 10; ++i) effects.push_back(scene()->add_child(ParticleSystem::create("large.plist")));
+    size_t most = 0;
+    for (int i = 0; i < 180; ++i) {
+      driver.step();
+      size_t live = 0;
+      for (const auto* effect : effects) live += effect->particles().size();
+      ASSERT_LE(live, 4u) << c.what << ", frame " << i;
+      ASSERT_LE(eng::Director::shared().particles().live_area(), eng::ParticleLimits::max_live_area) << c.what;
+      most = std::max(most, live);
+    }
+    EXPECT_EQ(most, 4u) << c.what;
+    EXPECT_EQ(registered(), 10u) << c.what;
   }
 }
 
