@@ -41,9 +41,9 @@ struct ParticleConfig {
 /// field and kept at the nearest bound. With the count and the lifespan
 /// bounded, so is the emission rate (count / lifespan per second). With the
 /// sizes, speeds, accelerations and lifespans bounded, every particle's size,
-/// rotation and position stay finite (a particle moves at most
-/// max_motion * (t + t^2) points in its t <= 2 * max_seconds of life), so a
-/// renderer can turn them into pixels without overflow.
+/// rotation and position stay finite (its speed and acceleration are a few
+/// max_motion at most, over at most 2 * max_seconds of life), so a renderer
+/// can turn them into pixels without overflow.
 struct ParticleLimits {
   static constexpr int max_particles = 10000;
   static constexpr double min_lifespan = 0.01;  // seconds
