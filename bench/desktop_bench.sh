@@ -8,7 +8,9 @@
 #      pixels a frame sends and shows;
 #   2. resident memory over FRAMES frames of the title menu (default 10000);
 #   3. start to first present at 1024x768 and 2048x1536, and start to exit
-#      after one frame, the median of five starts.
+#      after one frame, the median of five starts;
+#   4. the frame of the find scene with ten endless effects asking for the most
+#      particles (the stage's particle budget holds them).
 # With DETECTIVE_DRAW_ALL=1 in the environment the game sends every draw, as
 # it did before it left out what cannot show.
 # usage: bench/desktop_bench.sh [FRAMES]
@@ -58,3 +60,6 @@ for size in 1024x768 2048x1536; do
       "$(whole_run SDL_VIDEODRIVER=offscreen "${assign[@]}")"
   done
 done
+
+echo "=== frame with ten endless effects of the most particles, SDL's offscreen driver"
+SDL_VIDEODRIVER=offscreen "$bench" --particles 2> /dev/null

@@ -16,6 +16,9 @@
 //   desktop_bench --rss FRAMES    resident memory every FRAMES/5 frames of the
 //                                 title menu on each renderer (flat: nothing queues)
 //   desktop_bench --memory        the peak resident memory of each scene moment
+//   desktop_bench --particles     the find scene's frame with ten endless
+//                                 effects of the most particles a definition may
+//                                 ask for (as after ten finds with such a file)
 //   --renderers a,b  --sizes WxH,WxH  --scenes a,b  narrow the table
 //
 // Wall and CPU time are per frame; CPU time is the whole process's, so it
@@ -43,6 +46,7 @@
 #include "engine/core/app_base.h"
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
+#include "engine/core/particles.h"
 #include "engine/core/settings_store.h"
 #include "engine/sdl/renderer_choice.h"
 #include "engine/sdl/sdl_backend.h"
@@ -380,6 +384,47 @@ void memory_run(const std::vector<std::string>& renderers, const std::vector<std
   }
 }
 
+/// Ten endless effects asking for the most particles each, spread over the
+/// find scene: the particles held to the stage's budget, and the frame's cost.
+/// Once with the shipped sparkle's look, once with the largest particles.
+void particle_table(const std::vector<std::string>& renderers, const std::vector<std::pair<int, int>>& sizes) {
+  const Moment& find = moments().front();
+  std::printf("video driver %s; find scene with ten endless effects of %d particles each; ms per frame\n",
+              SDL_GetCurrentVideoDriver(), eng::ParticleLimits::max_particles);
+  std::printf("%-18s %-10s %-9s %10s %10s %10s %12s\n", "renderer", "size", "effect", "game wall", "game cpu",
+              "particles", "area (pt^2)");
+  eng::ParticleConfig sparkle;
+  if (!eng::load_particle_config("sparkles.plist", sparkle)) return;
+  sparkle.max_particles = eng::ParticleLimits::max_particles;
+  sparkle.duration = -1;
+  eng::ParticleConfig largest = sparkle;
+  largest.start_size = largest.end_size = static_cast<float>(2 * eng::ParticleLimits::max_size);
+  largest.start_size_var = largest.end_size_var = 0;
+  const std::pair<const char*, const eng::ParticleConfig*> effects[] = {{"sparkle", &sparkle}, {"largest", &largest}};
+  for (const std::string& want : renderers) {
+    for (const auto& [w, h] : sizes) {
+      Surface surface(want, w, h);
+      if (!surface.renderer) continue;
+      const std::string label = want == "default" ? "default=" + surface.name : surface.name;
+      for (const auto& [name, config] : effects) {
+        Shown shown(surface.renderer, w, h, find);
+        auto& director = eng::Director::shared();
+        for (int i = 0; i < 10; ++i) {
+          auto* effect = director.running_scene()->add_child(
+              std::make_unique<eng::ParticleSystem>("sparkles.plist", *config, true), 50);
+          effect->set_position(GameLayer::design_width * static_cast<float>(1 + i) / 11, GameLayer::design_height / 2);
+        }
+        for (int i = 0; i < 120; ++i) game_frame(shown.backend);  // the effects fill up
+        Cost game;
+        timed(game, w > 1500 ? 30 : 60, [&] { game_frame(shown.backend); });
+        std::printf("%-18s %dx%-5d %-9s %10.2f %10.2f %10zu %12.0f\n", label.c_str(), w, h, name, game.wall_ms(),
+                    game.cpu_ms(), director.particles().live_particles(), director.particles().live_area());
+        std::fflush(stdout);
+      }
+    }
+  }
+}
+
 std::vector<std::string> split(const std::string& s) {
   std::vector<std::string> out;
   std::stringstream in(s);
@@ -396,6 +441,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> scenes;
   long rss_frames = 0;
   bool memory = false;
+  bool particles = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const bool has_value = i + 1 < argc;
@@ -405,6 +451,8 @@ int main(int argc, char** argv) {
       renderers = split(argv[++i]);
     } else if (a == "--memory") {
       memory = true;
+    } else if (a == "--particles") {
+      particles = true;
     } else if (a == "--scenes" && has_value) {
       scenes = split(argv[++i]);
     } else if (a == "--sizes" && has_value) {
@@ -414,7 +462,7 @@ int main(int argc, char** argv) {
         if (std::sscanf(s.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0) sizes.push_back({w, h});
       }
     } else {
-      std::fprintf(stderr, "usage: %s [--rss FRAMES | --memory] [--renderers a,b] [--sizes WxH,WxH] [--scenes a,b]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--rss FRAMES | --memory | --particles] [--renderers a,b] [--sizes WxH,WxH] [--scenes a,b]\n", argv[0]);
       return 2;
     }
   }
@@ -432,6 +480,8 @@ int main(int argc, char** argv) {
     memory_run(renderers, sizes, scenes);
   } else if (rss_frames > 0) {
     rss_run(renderers, sizes, rss_frames);
+  } else if (particles) {
+    particle_table(renderers, sizes);
   } else {
     frame_table(renderers, sizes, scenes);
   }

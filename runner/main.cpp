@@ -1,6 +1,5 @@
 // detective-headless: plays the real game on the headless backend from a
 // script and prints what it does. See runner/README.md.
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "engine/core/assets.h"
+#include "engine/core/file_read.h"
 #include "engine/core/settings_store.h"
 #include "runner/runner.h"
 #include "runner/script.h"
@@ -43,37 +43,50 @@ bool parse_size(const std::string& text, eng::Size& size) {
   return true;
 }
 
-/// The whole script from `path` ("-": standard input); false with a one-line
-/// reason in `error` when it cannot be read (a folder, a missing file, ...).
-bool read_script(const std::string& path, std::string& text, std::string& error) {
-  const bool from_stdin = path == "-";
-  const int fd = from_stdin ? STDIN_FILENO : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  const std::string name = from_stdin ? "standard input" : path;
-  if (fd < 0) {
-    error = name + ": " + std::strerror(errno);
+/// Standard input to its end, at most runner::max_script_bytes of it; false
+/// with a one-line reason in `error` when it cannot be read or is larger.
+bool read_standard_input(std::string& text, std::string& error) {
+  const std::string name = "standard input";
+  struct stat st {};
+  if (::fstat(STDIN_FILENO, &st) == 0 && S_ISDIR(st.st_mode)) {
+    error = name + ": is a folder, not a script";
     return false;
   }
-  struct stat st {};
-  bool ok = true;
-  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
-    error = name + ": is a folder, not a script";
-    ok = false;
-  }
   char buffer[65536];
-  while (ok) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+  for (;;) {
+    const ssize_t n = ::read(STDIN_FILENO, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = name + ": " + std::strerror(errno);
-      ok = false;
-    } else if (n == 0) {
-      break;
-    } else {
-      text.append(buffer, static_cast<size_t>(n));
+      return false;
+    }
+    if (n == 0) return true;
+    text.append(buffer, static_cast<size_t>(n));
+    if (text.size() > runner::max_script_bytes) {
+      error = name + ": more than the " + std::to_string(runner::max_script_bytes) + " bytes allowed";
+      return false;
     }
   }
-  if (!from_stdin) ::close(fd);
-  return ok;
+}
+
+/// The whole script from `path` ("-": standard input); false with a one-line
+/// reason in `error` when it cannot be read: a folder, a missing file, no
+/// regular file (a FIFO or a device is refused unread, never waited on), or
+/// one larger than runner::max_script_bytes.
+bool read_script(const std::string& path, std::string& text, std::string& error) {
+  if (path == "-") return read_standard_input(text, error);
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    error = path + ": is a folder, not a script";
+    return false;
+  }
+  eng::FileRead read = eng::read_regular_file(path, runner::max_script_bytes);
+  if (read.status != eng::FileRead::ok) {
+    error = path + ": " + (read.status == eng::FileRead::missing ? std::strerror(ENOENT) : read.error);
+    return false;
+  }
+  text = std::move(read.data);
+  return true;
 }
 
 std::string default_assets() {
@@ -134,7 +147,8 @@ int main(int argc, char** argv) {
   // Understood as a whole before anything runs, so a bad line changes no store.
   const runner::Script script = runner::parse_script(text);
   if (!script.error.empty())
-    return fail((script_path == "-" ? std::string("standard input") : script_path) + ": " + script.error, 1);
+    return fail((script_path == "-" ? std::string("standard input") : script_path) + ": " + script.error,
+                script.line_too_long ? 2 : 1);
 
   runner::Runner game(std::cout, size);
   eng::set_asset_root(assets);

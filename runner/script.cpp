@@ -41,6 +41,15 @@ constexpr Spelling spellings[] = {
     {"surface", Op::surface},   {"dump", Op::dump},
 };
 
+/// `text`, or its first max_quote_bytes and "..." when it is longer (cut
+/// where a UTF-8 character starts).
+std::string quoted(std::string_view text) {
+  if (text.size() <= max_quote_bytes) return std::string(text);
+  size_t cut = max_quote_bytes;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 }  // namespace
 
 std::optional<Command> parse_line(std::string_view line, std::string& error) {
@@ -52,7 +61,7 @@ std::optional<Command> parse_line(std::string_view line, std::string& error) {
   for (const auto& s : spellings)
     if (s.word == name) spelling = &s;
   if (!spelling) {
-    error = "unknown command \"" + std::string(name) + "\"";
+    error = "unknown command \"" + quoted(name) + "\"";
     return std::nullopt;
   }
   Command c{spelling->op};
@@ -87,10 +96,16 @@ Script parse_script(std::string_view text) {
     text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
     ++line_no;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (line.size() > max_line_bytes) {
+      script.error = "line " + std::to_string(line_no) + ": longer than " + std::to_string(max_line_bytes) + " bytes";
+      script.line_too_long = true;
+      script.commands.clear();
+      return script;
+    }
     std::string error;
     auto command = parse_line(line, error);
     if (!error.empty()) {
-      script.error = "line " + std::to_string(line_no) + ": " + error + ": " + std::string(line);
+      script.error = "line " + std::to_string(line_no) + ": " + error + ": " + quoted(line);
       script.commands.clear();
       return script;
     }

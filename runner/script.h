@@ -14,6 +14,7 @@
 //   dump              the running scene's node tree
 //
 // Blank lines and lines whose first non-blank character is '#' are skipped.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ enum class Op { wait, down, move, up, tap, back, background, foreground, surface
 
 /// The longest `wait` a script may ask for, in seconds (an hour of game time).
 constexpr double max_wait = 3600;
+/// The largest script the runner reads, in bytes: far beyond any written by
+/// hand or by the monkey (some kilobytes), far below what would hurt.
+constexpr std::size_t max_script_bytes = std::size_t{16} << 20;
+/// The longest line of a script, in bytes (a command takes a few dozen).
+constexpr std::size_t max_line_bytes = 4096;
+/// How much of a line, or of a word, an error message quotes, in bytes.
+constexpr std::size_t max_quote_bytes = 60;
 
 struct Command {
   Op op;
@@ -38,13 +46,16 @@ struct Script {
   std::vector<Command> commands;
   /// Empty when every line was understood; otherwise "line N: what is wrong".
   std::string error;
+  /// The error is a line longer than max_line_bytes: not a script at all.
+  bool line_too_long = false;
 };
 
 /// One line: nullopt for a blank or comment line; `error` set for a line that
 /// is not a command.
 std::optional<Command> parse_line(std::string_view line, std::string& error);
 
-/// The whole script; stops at the first line that is not a command.
+/// The whole script; stops at the first line that is not a command, or that
+/// is longer than max_line_bytes.
 Script parse_script(std::string_view text);
 
 }  // namespace runner

@@ -12,6 +12,7 @@
 
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/renderer.h"
 
@@ -29,35 +30,38 @@ using IntField = int& (*)(ParticleConfig&);
 struct FloatKey {
   const char* key;
   FloatField field;
+  double limit = 0;  // kept within [-limit, limit] as read; 0: bounded elsewhere, or not at all
 };
 struct IntKey {
   const char* key;
   IntField field;
 };
 
+using L = ParticleLimits;
+
 constexpr FloatKey float_keys[] = {
     {"particleLifespan", [](ParticleConfig& c) -> float& { return c.lifespan; }},
     {"particleLifespanVariance", [](ParticleConfig& c) -> float& { return c.lifespan_var; }},
-    {"angle", [](ParticleConfig& c) -> float& { return c.angle; }},
-    {"angleVariance", [](ParticleConfig& c) -> float& { return c.angle_var; }},
-    {"speed", [](ParticleConfig& c) -> float& { return c.speed; }},
-    {"speedVariance", [](ParticleConfig& c) -> float& { return c.speed_var; }},
-    {"gravityx", [](ParticleConfig& c) -> float& { return c.gravity.x; }},
-    {"gravityy", [](ParticleConfig& c) -> float& { return c.gravity.y; }},
-    {"radialAcceleration", [](ParticleConfig& c) -> float& { return c.radial_accel; }},
-    {"radialAccelVariance", [](ParticleConfig& c) -> float& { return c.radial_accel_var; }},
-    {"tangentialAcceleration", [](ParticleConfig& c) -> float& { return c.tangential_accel; }},
-    {"tangentialAccelVariance", [](ParticleConfig& c) -> float& { return c.tangential_accel_var; }},
-    {"sourcePositionVariancex", [](ParticleConfig& c) -> float& { return c.source_var.x; }},
-    {"sourcePositionVariancey", [](ParticleConfig& c) -> float& { return c.source_var.y; }},
-    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.start_size; }},
-    {"startParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.start_size_var; }},
-    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.end_size; }},
-    {"finishParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.end_size_var; }},
-    {"rotationStart", [](ParticleConfig& c) -> float& { return c.start_spin; }},
-    {"rotationStartVariance", [](ParticleConfig& c) -> float& { return c.start_spin_var; }},
-    {"rotationEnd", [](ParticleConfig& c) -> float& { return c.end_spin; }},
-    {"rotationEndVariance", [](ParticleConfig& c) -> float& { return c.end_spin_var; }},
+    {"angle", [](ParticleConfig& c) -> float& { return c.angle; }, L::max_degrees},
+    {"angleVariance", [](ParticleConfig& c) -> float& { return c.angle_var; }, L::max_degrees},
+    {"speed", [](ParticleConfig& c) -> float& { return c.speed; }, L::max_motion},
+    {"speedVariance", [](ParticleConfig& c) -> float& { return c.speed_var; }, L::max_motion},
+    {"gravityx", [](ParticleConfig& c) -> float& { return c.gravity.x; }, L::max_motion},
+    {"gravityy", [](ParticleConfig& c) -> float& { return c.gravity.y; }, L::max_motion},
+    {"radialAcceleration", [](ParticleConfig& c) -> float& { return c.radial_accel; }, L::max_motion},
+    {"radialAccelVariance", [](ParticleConfig& c) -> float& { return c.radial_accel_var; }, L::max_motion},
+    {"tangentialAcceleration", [](ParticleConfig& c) -> float& { return c.tangential_accel; }, L::max_motion},
+    {"tangentialAccelVariance", [](ParticleConfig& c) -> float& { return c.tangential_accel_var; }, L::max_motion},
+    {"sourcePositionVariancex", [](ParticleConfig& c) -> float& { return c.source_var.x; }, L::max_spread},
+    {"sourcePositionVariancey", [](ParticleConfig& c) -> float& { return c.source_var.y; }, L::max_spread},
+    {"startParticleSize", [](ParticleConfig& c) -> float& { return c.start_size; }, L::max_size},
+    {"startParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.start_size_var; }, L::max_size},
+    {"finishParticleSize", [](ParticleConfig& c) -> float& { return c.end_size; }, L::max_size},
+    {"finishParticleSizeVariance", [](ParticleConfig& c) -> float& { return c.end_size_var; }, L::max_size},
+    {"rotationStart", [](ParticleConfig& c) -> float& { return c.start_spin; }, L::max_degrees},
+    {"rotationStartVariance", [](ParticleConfig& c) -> float& { return c.start_spin_var; }, L::max_degrees},
+    {"rotationEnd", [](ParticleConfig& c) -> float& { return c.end_spin; }, L::max_degrees},
+    {"rotationEndVariance", [](ParticleConfig& c) -> float& { return c.end_spin_var; }, L::max_degrees},
     {"startColorRed", [](ParticleConfig& c) -> float& { return c.start_color.r; }},
     {"startColorGreen", [](ParticleConfig& c) -> float& { return c.start_color.g; }},
     {"startColorBlue", [](ParticleConfig& c) -> float& { return c.start_color.b; }},
@@ -124,6 +128,8 @@ std::string apply_key(const std::string_view key, const pugi::xml_node& value, P
     if (key != f.key) continue;
     double v = 0;
     if (auto why = read_number(value, f.key, v); !why.empty()) return why;
+    // Bounded as read, so that a value beyond a float is bounded too, not refused.
+    if (f.limit > 0) bound(v, -f.limit, f.limit, f.key, file);
     if (std::fabs(v) > FLT_MAX) return format("%s is out of range", f.key);
     f.field(c) = static_cast<float>(v);
     return {};
@@ -163,7 +169,6 @@ std::string apply_key(const std::string_view key, const pugi::xml_node& value, P
 /// The lifespan (with the count, the emission rate) and the duration of a
 /// parsed definition, bounded; the count was bounded as it was read.
 void bound_work(ParticleConfig& c, const std::string& file) {
-  using L = ParticleLimits;
   bound(c.lifespan, L::min_lifespan, L::max_seconds, "particleLifespan", file);
   bound(c.lifespan_var, -L::max_seconds, L::max_seconds, "particleLifespanVariance", file);
   if (c.duration != -1) bound(c.duration, 0, L::max_seconds, "duration", file);
@@ -171,16 +176,15 @@ void bound_work(ParticleConfig& c, const std::string& file) {
 
 std::string parse_document(const pugi::xml_document& doc, const pugi::xml_parse_result& result,
                            const std::string& file, ParticleConfig& out);
+std::string parse_text(std::string_view text, const std::string& file, ParticleConfig& out);
 
 /// Reads the whole file into `out`; an empty string on success, else what is wrong.
 std::string parse(const std::string& file, ParticleConfig& out) {
   const std::string path = asset_path(file);
-  pugi::xml_document doc;
-  const pugi::xml_parse_result result = doc.load_file(path.c_str());
-  if (result.status == pugi::status_file_not_found) return "missing (" + path + ")";
-  if (result.status == pugi::status_io_error || result.status == pugi::status_out_of_memory)
-    return "could not be read (" + path + ")";
-  return parse_document(doc, result, file, out);
+  const FileRead read = read_regular_file(path, ParticleLimits::max_file_bytes);
+  if (read.status == FileRead::missing) return "missing (" + path + ")";
+  if (read.status == FileRead::failed) return "could not be read (" + path + "): " + read.error;
+  return parse_text(read.data, file, out);
 }
 
 std::string parse_text(std::string_view text, const std::string& file, ParticleConfig& out) {
@@ -217,6 +221,9 @@ std::string parse_document(const pugi::xml_document& doc, const pugi::xml_parse_
   return {};
 }
 
+/// What a particle counts against the stage's area budget, all its life.
+double reach_area(const Particle& p) { return static_cast<double>(p.reach) * static_cast<double>(p.reach); }
+
 Color4f clamped(const Color4f& base, const Color4f& var, float r1, float r2, float r3, float r4) {
   return {std::clamp(base.r + var.r * r1, 0.0f, 1.0f), std::clamp(base.g + var.g * r2, 0.0f, 1.0f),
           std::clamp(base.b + var.b * r3, 0.0f, 1.0f), std::clamp(base.a + var.a * r4, 0.0f, 1.0f)};
@@ -238,12 +245,27 @@ bool parse_particle_config(std::string_view text, const std::string& file, Parti
   return report(file, parse_text(text, file, out));
 }
 
+// --- ParticleDefinitions -------------------------------------------------------
+
+ParticleDefinitions& ParticleDefinitions::shared() {
+  static ParticleDefinitions definitions;
+  return definitions;
+}
+
+const ParticleConfig* ParticleDefinitions::get(const std::string& file) {
+  auto [it, fresh] = by_path_.try_emplace(asset_path(file));
+  if (fresh) {
+    ParticleConfig config;
+    if (load_particle_config(file, config)) it->second = std::move(config);
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
 // --- ParticleSystem ------------------------------------------------------------
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
-  ParticleConfig config;
-  const bool ok = load_particle_config(file, config);
-  return std::make_unique<ParticleSystem>(file, std::move(config), ok);
+  const ParticleConfig* config = ParticleDefinitions::shared().get(file);
+  return std::make_unique<ParticleSystem>(file, config ? *config : ParticleConfig{}, config != nullptr);
 }
 
 ParticleSystem::ParticleSystem(std::string file, ParticleConfig config, bool ok)
@@ -296,6 +318,7 @@ void ParticleSystem::emit_one() {
   const float start_size = std::max(0.0f, c.start_size + c.start_size_var * random_m11());
   p.size = start_size;
   const float end_size = c.end_size == -1 ? start_size : std::max(0.0f, c.end_size + c.end_size_var * random_m11());
+  p.reach = std::max(start_size, end_size);
 
   const float start_spin = c.start_spin + c.start_spin_var * random_m11();
   const float end_spin = c.end_spin + c.end_spin_var * random_m11();
@@ -317,12 +340,13 @@ void ParticleSystem::emit_one() {
   particles_.push_back(p);
 }
 
-void ParticleSystem::advance(float dt) {
+void ParticleSystem::advance(float dt, const ParticleShare& allowed) {
   if (!active_) return;
 
   // Existing particles first, so that particles born in this frame start at
   // their emission values whatever the frame length.
   size_t live = 0;
+  area_ = 0;
   for (size_t i = 0; i < particles_.size(); ++i) {
     Particle& p = particles_[i];
     p.time_to_live -= dt;
@@ -338,6 +362,7 @@ void ParticleSystem::advance(float dt) {
     p.color.a += p.delta_color.a * dt;
     p.size = std::max(0.0f, p.size + p.delta_size * dt);
     p.rotation += p.delta_rotation * dt;
+    area_ += reach_area(p);
     if (live != i) particles_[live] = p;
     ++live;
   }
@@ -352,7 +377,7 @@ void ParticleSystem::advance(float dt) {
 
     const double rate = static_cast<double>(config_.max_particles) / static_cast<double>(config_.lifespan);
     emit_counter_ += emit_time * rate;
-    const auto max = static_cast<size_t>(config_.max_particles);
+    const auto max = std::min(static_cast<size_t>(config_.max_particles), allowed.particles);
     if (emit_counter_ >= 1) {
       // Whole particles due; the fraction carries on. A full pool drops the
       // rest rather than saving it for a burst later, so a frame never emits
@@ -361,7 +386,17 @@ void ParticleSystem::advance(float dt) {
       emit_counter_ -= due;
       const size_t room = max - std::min(max, particles_.size());
       const size_t count = due < static_cast<double>(room) ? static_cast<size_t>(due) : room;
-      for (size_t i = 0; i < count; ++i) emit_one();
+      for (size_t i = 0; i < count; ++i) {
+        const size_t before = particles_.size();
+        emit_one();
+        if (particles_.size() == before) continue;
+        const double area = reach_area(particles_.back());
+        if (area_ + area > allowed.area) {  // the area is spent: the rest goes as a full pool's would
+          particles_.pop_back();
+          break;
+        }
+        area_ += area;
+      }
     }
   }
 
@@ -389,12 +424,35 @@ void ParticleRegistry::remove(ParticleSystem* p) {
   if (it != active_.end()) active_.erase(it);
 }
 
+size_t ParticleRegistry::live_particles() const {
+  size_t live = 0;
+  for (const ParticleSystem* p : active_) live += p->particles().size();
+  return live;
+}
+
+double ParticleRegistry::live_area() const {
+  double area = 0;
+  for (const ParticleSystem* p : active_) area += p->area();
+  return area;
+}
+
 void ParticleRegistry::update(float dt) {
+  if (active_.empty()) return;
+  // An effect that held more than its share before others arrived emits
+  // nothing until its particles die down.
+  const size_t share = std::max<size_t>(1, L::max_live_particles / active_.size());
+  size_t live = live_particles();
+  double area = live_area();
   // A system that finishes removes itself from the list during its advance:
   // index access, and the index only moves on when the entry is still there.
   for (size_t i = 0; i < active_.size();) {
     ParticleSystem* p = active_[i];
-    p->advance(dt);
+    const size_t others = live - p->particles().size();
+    const double others_area = std::max(0.0, area - p->area());
+    p->advance(dt, {std::min(share, L::max_live_particles - std::min(L::max_live_particles, others)),
+                    std::max(0.0, L::max_live_area - others_area)});
+    live = others + p->particles().size();
+    area = others_area + p->area();
     if (i < active_.size() && active_[i] == p) ++i;
   }
 }

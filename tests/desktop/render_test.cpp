@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -503,6 +504,71 @@ TEST_F(Render, ParticlesStayWhereTheyWereBornWhenTheEmitterMoves) {
   EXPECT_EQ(at(p, 40, 40), white);
   EXPECT_EQ(at(p, 150, 60), black);
 }
+
+// Definitions an attacker would write. Before their values were bounded, the
+// software renderer's triangle split turned the particles' sizes or corners
+// into an int from infinity, NaN or 4.9e9 (undefined behaviour, which the
+// sanitizer build stops on).
+struct HostileCase {
+  const char* name;
+  const char* keys;        // <key>/<real> pairs that override a plain white 12-point emitter
+  int bounded;             // how many of them are logged as out of range
+  bool at_emitter = true;  // the first particles show over the emitter (not flung or spread away)
+};
+
+class HostileParticles : public Render, public testing::WithParamInterface<HostileCase> {};
+
+TEST_P(HostileParticles, AreBoundedLoggedAndDrawn) {
+  const HostileCase& c = GetParam();
+  const std::string file = std::string(c.name) + ".plist";
+  {
+    std::ofstream out(dir / file);
+    out << "<plist><dict><key>maxParticles</key><integer>50</integer>"
+           "<key>particleLifespan</key><real>1</real><key>startParticleSize</key><real>12</real>"
+           "<key>textureFileName</key><string>dot.png</string>"
+        << c.keys << "</dict></plist>";
+  }
+  sprite("grey.png", {100, 50});
+  LogCapture log;
+  auto* effect = scene->add_child(eng::ParticleSystem::create(file));
+  effect->set_position(100, 50);
+  ASSERT_TRUE(effect->active());
+  EXPECT_EQ(log.count("particle file \"" + file + "\": "), static_cast<size_t>(c.bounded));
+  EXPECT_EQ(log.count("is out of range"), static_cast<size_t>(c.bounded));
+
+  effect->advance(0.25f);
+  ASSERT_GT(effect->particles().size(), 0u);
+  const Picture first = draw();
+  if (c.at_emitter) {
+    EXPECT_EQ(at(first, 100, 50), white) << "the particles at the emitter are drawn";
+  }
+  // Long and absurd frames as well: particles far out, grown, turned.
+  for (const float dt : {1.0f / 60, 0.5f, 0.99f, 100.0f, 1e6f, 1.0f / 60}) {
+    effect->advance(dt);
+    draw();
+  }
+  EXPECT_GT(backend->draw_calls(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Definitions, HostileParticles,
+    testing::Values(
+        HostileCase{"start_size_1e13", "<key>startParticleSize</key><real>1e13</real>", 1},
+        HostileCase{"start_size_float_max", "<key>startParticleSize</key><real>3.4e38</real>", 1},
+        HostileCase{"start_size_variance", "<key>startParticleSizeVariance</key><real>3.4e38</real>", 1},
+        HostileCase{"finish_size", "<key>finishParticleSize</key><real>3.4e38</real>", 1},
+        HostileCase{"rotation", "<key>rotationStart</key><real>3.4e38</real><key>rotationEnd</key><real>-3.4e38</real>", 2},
+        HostileCase{"radial", "<key>radialAcceleration</key><real>3.4e38</real><key>speed</key><real>5</real>", 1},
+        HostileCase{"tangential", "<key>tangentialAcceleration</key><real>3.4e38</real><key>speed</key><real>5</real>", 1},
+        HostileCase{"everything",
+                    "<key>maxParticles</key><integer>100000</integer><key>duration</key><real>-1</real>"
+                    "<key>startParticleSize</key><real>3.4e38</real><key>startParticleSizeVariance</key><real>3.4e38</real>"
+                    "<key>finishParticleSize</key><real>3.4e38</real><key>rotationEnd</key><real>3.4e38</real>"
+                    "<key>speed</key><real>3.4e38</real><key>gravityy</key><real>-3.4e38</real>"
+                    "<key>radialAccelVariance</key><real>3.4e38</real><key>tangentialAccelVariance</key><real>3.4e38</real>"
+                    "<key>sourcePositionVariancex</key><real>3.4e38</real>",
+                    10, false}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(Render, AReplacedSurfaceGetsEveryPictureBackFromItsFile) {
   sprite("quads.png", {100, 50});

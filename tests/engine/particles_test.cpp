@@ -1,12 +1,17 @@
 // Particle effects: definition files, emission, gravity physics, finishing
 // and the director's registry of effects that still need updates.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <string>
 #include <utility>
 #include <vector>
@@ -275,6 +280,18 @@ struct OutOfRange {
 
 void PrintTo(const OutOfRange& c, std::ostream* os) { *os << c.name; }
 
+/// What a renderer turns into pixels stays finite, and a particle no larger
+/// than its start or finish size at their widest.
+void expect_drawable(const ParticleSystem& effect) {
+  constexpr double widest = 2 * eng::ParticleLimits::max_size;
+  for (const auto& p : effect.particles()) {
+    for (const float v : {p.pos.x, p.pos.y, p.start_pos.x, p.start_pos.y, p.size, p.rotation})
+      ASSERT_TRUE(std::isfinite(v)) << effect.file();
+    ASSERT_LE(p.size, widest) << effect.file();
+    ASSERT_LE(std::fabs(p.rotation), 2 * eng::ParticleLimits::max_degrees) << effect.file();
+  }
+}
+
 class OutOfRangeParticleFile : public Particles, public ::testing::WithParamInterface<OutOfRange> {};
 
 TEST_P(OutOfRangeParticleFile, IsBoundedLoggedAndPlaysWithinTheBound) {
@@ -296,10 +313,12 @@ TEST_P(OutOfRangeParticleFile, IsBoundedLoggedAndPlaysWithinTheBound) {
   for (int i = 0; i < 30; ++i) {
     driver.step();
     ASSERT_LE(effect->particles().size(), static_cast<size_t>(effect->config().max_particles));
+    expect_drawable(*effect);
   }
   lines.clear();
   effect->advance(1e6f);  // one absurd frame: at most a pool's worth of work
   EXPECT_LE(effect->particles().size(), static_cast<size_t>(eng::ParticleLimits::max_particles));
+  expect_drawable(*effect);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -340,6 +359,106 @@ INSTANTIATE_TEST_SUITE_P(
                    [](auto& c) { return c.duration; },
                    0,
                    {"duration -5 is out of range (0 to 3600); 0 is used"}},
+        // Sizes, rotations, motion and spread: before their bounds a renderer got
+        // infinite or NaN corners, or sizes beyond an int.
+        OutOfRange{"start_size_1e13",
+                   {{"maxParticles", integer(50)}, {"startParticleSize", "<real>1e13</real>"}},
+                   [](auto& c) { return c.start_size; },
+                   256,
+                   {"startParticleSize 1e+13 is out of range (-256 to 256); 256 is used"}},
+        OutOfRange{"start_size_float_max",
+                   {{"maxParticles", integer(50)}, {"startParticleSize", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.start_size; },
+                   256,
+                   {"startParticleSize 3.4e+38 is out of range (-256 to 256); 256 is used"}},
+        OutOfRange{"start_size_beyond_float",
+                   {{"maxParticles", integer(50)}, {"startParticleSize", "<real>1e300</real>"}},
+                   [](auto& c) { return c.start_size; },
+                   256,
+                   {"startParticleSize 1e+300 is out of range (-256 to 256); 256 is used"}},
+        OutOfRange{"start_size_variance",
+                   {{"maxParticles", integer(50)}, {"startParticleSizeVariance", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.start_size_var; },
+                   256,
+                   {"startParticleSizeVariance 3.4e+38 is out of range (-256 to 256); 256 is used"}},
+        OutOfRange{"finish_size",
+                   {{"maxParticles", integer(50)}, {"finishParticleSize", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.end_size; },
+                   256,
+                   {"finishParticleSize 3.4e+38 is out of range (-256 to 256); 256 is used"}},
+        OutOfRange{"finish_size_variance",
+                   {{"maxParticles", integer(50)}, {"finishParticleSize", real(10)},
+                    {"finishParticleSizeVariance", "<real>-3.4e38</real>"}},
+                   [](auto& c) { return c.end_size_var; },
+                   -256,
+                   {"finishParticleSizeVariance -3.4e+38 is out of range (-256 to 256); -256 is used"}},
+        OutOfRange{"rotation_start",
+                   {{"maxParticles", integer(50)}, {"rotationStart", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.start_spin; },
+                   3600,
+                   {"rotationStart 3.4e+38 is out of range (-3600 to 3600); 3600 is used"}},
+        OutOfRange{"rotation_end",
+                   {{"maxParticles", integer(50)}, {"rotationEnd", "<real>-3.4e38</real>"},
+                    {"rotationEndVariance", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.end_spin; },
+                   -3600,
+                   {"rotationEnd -3.4e+38 is out of range (-3600 to 3600); -3600 is used",
+                    "rotationEndVariance 3.4e+38 is out of range (-3600 to 3600); 3600 is used"}},
+        OutOfRange{"rotation_start_variance",
+                   {{"maxParticles", integer(50)}, {"rotationStartVariance", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.start_spin_var; },
+                   3600,
+                   {"rotationStartVariance 3.4e+38 is out of range (-3600 to 3600); 3600 is used"}},
+        OutOfRange{"angle",
+                   {{"maxParticles", integer(50)}, {"speed", real(10)}, {"angle", "<real>3.4e38</real>"},
+                    {"angleVariance", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.angle; },
+                   3600,
+                   {"angle 3.4e+38 is out of range (-3600 to 3600); 3600 is used",
+                    "angleVariance 3.4e+38 is out of range (-3600 to 3600); 3600 is used"}},
+        OutOfRange{"radial_acceleration",
+                   {{"maxParticles", integer(50)}, {"speed", real(10)}, {"radialAcceleration", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.radial_accel; },
+                   10000,
+                   {"radialAcceleration 3.4e+38 is out of range (-10000 to 10000); 10000 is used"}},
+        OutOfRange{"radial_variance",
+                   {{"maxParticles", integer(50)}, {"speed", real(10)}, {"radialAccelVariance", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.radial_accel_var; },
+                   10000,
+                   {"radialAccelVariance 3.4e+38 is out of range (-10000 to 10000); 10000 is used"}},
+        OutOfRange{"tangential_acceleration",
+                   {{"maxParticles", integer(50)}, {"speed", real(10)},
+                    {"tangentialAcceleration", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.tangential_accel; },
+                   10000,
+                   {"tangentialAcceleration 3.4e+38 is out of range (-10000 to 10000); 10000 is used"}},
+        OutOfRange{"tangential_variance",
+                   {{"maxParticles", integer(50)}, {"speed", real(10)},
+                    {"tangentialAccelVariance", "<real>-3.4e38</real>"}},
+                   [](auto& c) { return c.tangential_accel_var; },
+                   -10000,
+                   {"tangentialAccelVariance -3.4e+38 is out of range (-10000 to 10000); -10000 is used"}},
+        OutOfRange{"speed",
+                   {{"maxParticles", integer(50)}, {"speed", "<real>3.4e38</real>"},
+                    {"speedVariance", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.speed; },
+                   10000,
+                   {"speed 3.4e+38 is out of range (-10000 to 10000); 10000 is used",
+                    "speedVariance 3.4e+38 is out of range (-10000 to 10000); 10000 is used"}},
+        OutOfRange{"gravity",
+                   {{"maxParticles", integer(50)}, {"gravityx", "<real>-3.4e38</real>"},
+                    {"gravityy", "<real>3.4e38</real>"}},
+                   [](auto& c) { return c.gravity.y; },
+                   10000,
+                   {"gravityx -3.4e+38 is out of range (-10000 to 10000); -10000 is used",
+                    "gravityy 3.4e+38 is out of range (-10000 to 10000); 10000 is used"}},
+        OutOfRange{"spread",
+                   {{"maxParticles", integer(50)}, {"sourcePositionVariancex", "<real>3.4e38</real>"},
+                    {"sourcePositionVariancey", "<real>-1e20</real>"}},
+                   [](auto& c) { return c.source_var.x; },
+                   10000,
+                   {"sourcePositionVariancex 3.4e+38 is out of range (-10000 to 10000); 10000 is used",
+                    "sourcePositionVariancey -1e+20 is out of range (-10000 to 10000); -10000 is used"}},
         OutOfRange{"fastest_rate",
                    {{"maxParticles", integer(20000)}, {"particleLifespan", real(0.001)}},
                    [](auto& c) { return static_cast<double>(c.max_particles) / static_cast<double>(c.lifespan); },
@@ -347,6 +466,83 @@ INSTANTIATE_TEST_SUITE_P(
                    {"maxParticles 20000 is out of range (1 to 10000); 10000 is used",
                     "particleLifespan 0.001 is out of range (0.01 to 3600); 0.01 is used"}}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Files the loader must refuse without reading them, and without waiting: a
+// FIFO with no writer held the game at the first find.
+struct Unreadable {
+  const char* name;
+  std::function<void(const fs::path&)> make;
+  const char* why;
+};
+
+void PrintTo(const Unreadable& c, std::ostream* os) { *os << c.name; }
+
+class UnreadableParticleFile : public Particles, public ::testing::WithParamInterface<Unreadable> {};
+
+TEST_P(UnreadableParticleFile, IsRefusedAtOnceWithItsNameAndWhy) {
+  const Unreadable& c = GetParam();
+  const std::string file = std::string(c.name) + ".plist";
+  const fs::path path = dir_ / file;
+  c.make(path);
+  std::vector<std::string> lines;
+  eng::set_log_sink([&](std::string_view line) { lines.emplace_back(line); });
+
+  auto loaded = std::async(std::launch::async, [&] {
+    ParticleConfig config;
+    return eng::load_particle_config(file, config);
+  });
+  if (loaded.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+    ADD_FAILURE() << "the load waits on " << file;
+    // A writer lets a reader blocked in open() go on, so that this test ends.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  EXPECT_FALSE(loaded.get());
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("particle file \"" + file + "\": could not be read"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(c.why), std::string::npos) << lines[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UnreadableParticleFile,
+    ::testing::Values(
+        Unreadable{"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+        Unreadable{"folder", [](const fs::path& p) { fs::create_directory(p); }, "it is a folder"},
+        // Reading a 100 MB definition took 24 s and 100 MB on every find.
+        Unreadable{"oversized",
+                   [](const fs::path& p) {
+                     std::ofstream(p) << plist(steady(5, 1));
+                     fs::resize_file(p, eng::ParticleLimits::max_file_bytes + 1);
+                   },
+                   "1048577 bytes, more than the 1048576 allowed"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(Particles, ADefinitionIsReadOnceAndKeptForTheProcess) {
+  std::vector<std::string> lines;
+  eng::set_log_sink([&](std::string_view line) { lines.emplace_back(line); });
+  write("kept.plist", plist(steady(16, 2)));
+  auto first = ParticleSystem::create("kept.plist");
+  EXPECT_EQ(first->config().max_particles, 16);
+
+  // Changed, then gone: every later effect of the launch plays what was read first.
+  write("kept.plist", plist(steady(3, 2)));
+  EXPECT_EQ(ParticleSystem::create("kept.plist")->config().max_particles, 16);
+  fs::remove(dir_ / "kept.plist");
+  auto later = ParticleSystem::create("kept.plist");
+  EXPECT_EQ(later->config().max_particles, 16);
+  EXPECT_TRUE(later->active());
+  EXPECT_TRUE(lines.empty()) << lines.front();
+
+  // A bad file is logged once, at the first effect; the others stay empty too.
+  write("bad.plist", "<plist>");
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(ParticleSystem::create("bad.plist")->active());
+  EXPECT_EQ(lines.size(), 1u);
+
+  // The next launch reads the file as it stands.
+  write("kept.plist", plist(steady(3, 2)));
+  eng::ParticleDefinitions::shared().clear();
+  EXPECT_EQ(ParticleSystem::create("kept.plist")->config().max_particles, 3);
+}
 
 TEST_F(Particles, TakesItsTextureFromTheCache) {
   auto* effect = add_effect("tex.plist", steady(4, 1));
@@ -483,6 +679,74 @@ TEST_F(Particles, RegistryIgnoresDuplicatesAndUpdatesOnlyItsEntries) {
   EXPECT_TRUE(b->particles().empty());
 }
 
+TEST_F(Particles, AllEffectsOnStageTogetherHoldAtMostTheLiveBudget) {
+  constexpr size_t budget = eng::ParticleLimits::max_live_particles;
+  // Ten finds whose effect asks for the most particles, endlessly: before the
+  // budget they held 100,000 together.
+  write("greedy.plist", plist(steady(eng::ParticleLimits::max_particles, 1)));
+  std::vector<ParticleSystem*> effects;
+  for (int i = 0; i < 10; ++i) effects.push_back(scene()->add_child(ParticleSystem::create("greedy.plist")));
+  const auto live = [&] {
+    size_t n = 0;
+    for (const auto* e : effects) n += e->particles().size();
+    return n;
+  };
+  for (int i = 0; i < 120; ++i) {
+    driver.step();
+    ASSERT_LE(live(), budget) << "frame " << i;
+  }
+  EXPECT_EQ(live(), budget);
+  EXPECT_EQ(eng::Director::shared().particles().live_particles(), budget);
+  for (const auto* e : effects) EXPECT_EQ(e->particles().size(), budget / 10) << "an equal share each";
+
+  // A later find's effect joins them, and shows once older particles have died.
+  effects.push_back(scene()->add_child(ParticleSystem::create("greedy.plist")));
+  for (int i = 0; i < 120; ++i) {
+    driver.step();
+    ASSERT_LE(live(), budget) << "frame " << i;
+  }
+  EXPECT_GE(effects.back()->particles().size(), budget / 11 - 1);
+  EXPECT_EQ(registered(), 11u);
+  for (const auto* e : effects) {
+    EXPECT_TRUE(e->active());
+    EXPECT_TRUE(has_child(*scene(), e));
+  }
+}
+
+TEST_F(Particles, LargeParticlesOnStageTogetherCoverAtMostTheAreaBudget) {
+  // The largest particles, endlessly, from ten finds: before the budget 1,000
+  // of them took 2.9 s a frame to draw on the software renderer. Each is 256
+  // points across at its largest (counted so from its birth when it grows
+  // into it), so four fill the 512 x 512 points of the budget.
+  const struct {
+    const char* what;
+    double start, finish;
+  } cases[] = {{"as large throughout", 256, -1}, {"growing into it", 0, 256}, {"shrinking from it", 256, 10}};
+  for (const auto& c : cases) {
+    Entries e = steady(eng::ParticleLimits::max_particles, 1);
+    e.emplace_back("startParticleSize", real(c.start));
+    e.emplace_back("finishParticleSize", real(c.finish));
+    write("large.plist", plist(e));
+    eng::ParticleDefinitions::shared().clear();  // a changed file is read again at a new launch
+    eng::Director::shared().replace_scene(eng::Scene::create());
+    driver.step();
+    scene_ = eng::Director::shared().running_scene();
+    std::vector<ParticleSystem*> effects;
+    for (int i = 0; i < 10; ++i) effects.push_back(scene()->add_child(ParticleSystem::create("large.plist")));
+    size_t most = 0;
+    for (int i = 0; i < 180; ++i) {
+      driver.step();
+      size_t live = 0;
+      for (const auto* effect : effects) live += effect->particles().size();
+      ASSERT_LE(live, 4u) << c.what << ", frame " << i;
+      ASSERT_LE(eng::Director::shared().particles().live_area(), eng::ParticleLimits::max_live_area) << c.what;
+      most = std::max(most, live);
+    }
+    EXPECT_EQ(most, 4u) << c.what;
+    EXPECT_EQ(registered(), 10u) << c.what;
+  }
+}
+
 // --- particles -------------------------------------------------------------------
 
 Entries varied() {
@@ -564,6 +828,7 @@ TEST_F(Particles, GravityModeMotion) {
     Entries e = {{"maxParticles", integer(1)}, {"particleLifespan", real(1)}};
     e.insert(e.end(), c.keys.begin(), c.keys.end());
     write("motion.plist", plist(e));
+    eng::ParticleDefinitions::shared().clear();  // a changed file is read again at a new launch
     auto effect = ParticleSystem::create("motion.plist");
     effect->set_position(30, 40);
     effect->advance(1.0);  // exactly one emitted, at the emitter
@@ -596,6 +861,7 @@ TEST_F(Particles, ColourSizeAndRotationGoLinearlyToTheirFinish) {
                                {"finishColorBlue", real(1)}, {"finishColorAlpha", real(0)},
                                {"startParticleSize", real(10)}, {"finishParticleSize", real(c.finish_size)},
                                {"rotationStart", real(0)}, {"rotationEnd", real(90)}}));
+    eng::ParticleDefinitions::shared().clear();  // a changed file is read again at a new launch
     auto effect = ParticleSystem::create("look.plist");
     effect->advance(2.0);
     ASSERT_EQ(effect->particles().size(), 1u);

@@ -1,6 +1,8 @@
 // Fuzz target: the particle-definition parser and the emitter it sets up. Any
 // definition must give a logged refusal or an effect whose work per frame and
-// memory stay inside the engine's bounds.
+// memory stay inside the engine's bounds, and whose particles a renderer can
+// draw: finite, and no larger than the size bounds allow.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -20,6 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const float dt : {1.0f / 60, 1.0f / 60, 0.5f, 1e6f, 1.0f / 60}) {
     effect.advance(dt);
     if (effect.particles().size() > max) std::abort();
+    for (const eng::Particle& p : effect.particles()) {
+      for (const float v : {p.pos.x, p.pos.y, p.size, p.rotation})
+        if (!std::isfinite(v)) std::abort();
+      if (p.size > 2 * eng::ParticleLimits::max_size) std::abort();
+    }
   }
   eng::TextureCache::shared().clear();  // texture names come from the input: keep the cache from growing
   return 0;

@@ -1,5 +1,6 @@
 // detective-headless as its users run it: a subprocess with a script, a store
 // file and a trace on standard output.
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "runner/script.h"
 #include "scenes/find/level_1.h"
 
 namespace {
@@ -240,6 +242,21 @@ TEST_F(HeadlessRunner, BackgroundStopsTheClockAndSurfaceRestoresWithoutRestartin
   EXPECT_EQ(dump->substr(0, 8), "[1.500] ");
 }
 
+// Runs the runner on `store` with `script` after its options (a quoted path,
+// or "< path" for standard input) and expects it refused: exit 2, `message`
+// the one line on standard error, no store written. `timeout` kills a run that waits (on a FIFO) or
+// reads without end (from /dev/zero), so that the test ends either way.
+void expect_refused(const fs::path& store, const char* name, const std::string& script, const std::string& message) {
+  const fs::path err = store.parent_path() / "err.txt";
+  const std::string command = std::string("timeout -s KILL 10 '") + DETECTIVE_HEADLESS + "' --store '" +
+                              store.string() + "' " + script + " > /dev/null 2> '" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status)) << name << ": ended by a signal";
+  EXPECT_EQ(WEXITSTATUS(status), 2) << name;
+  EXPECT_EQ(read_file(err), "detective-headless: " + message + "\n") << name;
+  EXPECT_FALSE(fs::exists(store)) << name;
+}
+
 TEST_F(HeadlessRunner, AScriptPathItCannotReadIsRefusedInOneLine) {
   struct Case {
     const char* name;
@@ -247,20 +264,52 @@ TEST_F(HeadlessRunner, AScriptPathItCannotReadIsRefusedInOneLine) {
     std::string message;
   };
   fs::create_directories(dir / "folder");
+  const fs::path fifo = dir / "fifo.txt", big = dir / "big.txt", long_line = dir / "long.txt";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::ofstream(big) << std::string(runner::max_script_bytes + 1, '\n');  // blank lines: a script, but too large
+  std::ofstream(long_line) << "wait 1\n# " << std::string(runner::max_line_bytes, 'x') << "\ndump\n";
   const Case cases[] = {
       {"folder", (dir / "folder").string(), (dir / "folder").string() + ": is a folder, not a script"},
       {"missing", (dir / "none.txt").string(), (dir / "none.txt").string() + ": No such file or directory"},
+      // Before: a FIFO held the runner for ever, /dev/zero grew it to 8.4 GB in 15 s.
+      {"fifo", fifo.string(), fifo.string() + ": not a regular file"},
+      {"dev_zero", "/dev/zero", "/dev/zero: not a regular file"},
+      {"dev_urandom", "/dev/urandom", "/dev/urandom: not a regular file"},
+      {"too_large", big.string(), big.string() + ": 16777217 bytes, more than the 16777216 allowed"},
+      {"line_too_long", long_line.string(), long_line.string() + ": line 2: longer than 4096 bytes"},
   };
-  for (const Case& c : cases) {
-    const fs::path err = dir / "err.txt";
-    const std::string command = std::string("'") + DETECTIVE_HEADLESS + "' " + store_arg() + " '" + c.path +
-                                "' > /dev/null 2> '" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status)) << c.name << ": ended by a signal";
-    EXPECT_EQ(WEXITSTATUS(status), 2) << c.name;
-    EXPECT_EQ(read_file(err), "detective-headless: " + c.message + "\n") << c.name;
-    EXPECT_FALSE(fs::exists(store)) << c.name;
-  }
+  for (const Case& c : cases) expect_refused(store, c.name, "'" + c.path + "'", c.message);
+}
+
+TEST_F(HeadlessRunner, StandardInputOverTheSizeOfAScriptIsRefusedInOneLine) {
+  struct Case {
+    const char* name;
+    std::string source;
+    std::string message;
+  };
+  const fs::path long_line = dir / "long.txt";
+  std::ofstream(long_line) << "wait 1\n" << std::string(runner::max_line_bytes + 1, 'w') << "\n";
+  const Case cases[] = {
+      // Before: 8.4 GB in 15 s from /dev/zero, 4.2 GB from /dev/urandom.
+      {"dev_zero", "/dev/zero", "standard input: more than the 16777216 bytes allowed"},
+      {"dev_urandom", "/dev/urandom", "standard input: more than the 16777216 bytes allowed"},
+      {"line_too_long", long_line.string(), "standard input: line 2: longer than 4096 bytes"},
+  };
+  for (const Case& c : cases) expect_refused(store, c.name, "< '" + c.source + "'", c.message);
+}
+
+TEST_F(HeadlessRunner, AnErrorQuotesOnlyTheStartOfALongLine) {
+  // Before: a 100 MB unknown word came back as a 200 MB error line.
+  const std::string word = "é" + std::string(runner::max_line_bytes - 10, 'z');
+  const Result r = run("dump\n" + word + " 1\n");
+  EXPECT_EQ(r.exit_code, 1);
+  const std::string quoted = "é" + std::string(runner::max_quote_bytes - 2, 'z') + "...";
+  EXPECT_EQ(r.errors, "detective-headless: " + (dir / "script.txt").string() + ": line 2: unknown command \"" +
+                          quoted + "\": " + quoted + "\n");
+  // Cut where a character starts, never inside one.
+  const Result cut = run(std::string(runner::max_quote_bytes - 1, 'a') + "é\n");
+  EXPECT_NE(cut.errors.find("\"" + std::string(runner::max_quote_bytes - 1, 'a') + "...\""), std::string::npos)
+      << cut.errors;
 }
 
 TEST_F(HeadlessRunner, AFailedWriteToStandardOutputEndsTheRunWithAMessage) {
