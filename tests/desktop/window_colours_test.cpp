@@ -51,11 +51,15 @@ class Xvfb {
       _exit(127);
     }
     close(fds[1]);
-    // The server writes its display number once it takes connections.
+    // The server writes its display number, then a newline, once it takes
+    // connections. The pipe stays open until the newline has come: the server
+    // ends itself if that second write finds the pipe closed.
+    std::string line;
     pollfd p{fds[0], POLLIN, 0};
-    char buf[16] = {};
-    if (pid_ > 0 && poll(&p, 1, 10000) == 1 && read(fds[0], buf, sizeof buf - 1) > 0) 
-      display_ = ":" + std::to_string(std::strtol(buf, nullptr, 10));
+    char c = 0;
+    while (pid_ > 0 && line.find('\n') == std::string::npos && poll(&p, 1, 10000) == 1 && read(fds[0], &c, 1) == 1)
+      line += c;
+    if (line.find('\n') != std::string::npos) display_ = ":" + std::to_string(std::strtol(line.c_str(), nullptr, 10));
     close(fds[0]);
   }
   ~Xvfb() {
