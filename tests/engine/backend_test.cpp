@@ -13,6 +13,7 @@
 #include "engine/core/texture.h"
 #include "engine_fixture.h"
 #include "in_child.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -52,19 +53,16 @@ class PictureFileTest : public EngineTest, public ::testing::WithParamInterface<
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    std::string pattern = ::testing::TempDir() + "backend-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     old_root_ = eng::asset_root();
     eng::set_asset_root(dir_);
   }
   void TearDown() override {
     eng::set_asset_root(old_root_);
     EngineTest::TearDown();
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
-  std::string dir_, old_root_;
+  test_support::ScratchDir scratch_{"backend"};
+  const std::string dir_ = scratch_.path().string();
+  std::string old_root_;
 };
 
 TEST_P(PictureFileTest, IsSizedFromItsHeaderOrRefusedWithTheReasonWithoutBlocking) {

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "in_child.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -23,17 +24,9 @@ namespace fs = std::filesystem;
 
 class FileReadTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "file-read-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/file";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-  std::string dir_, path_;
+  test_support::ScratchDir scratch_{"file-read"};
+  const std::string dir_ = scratch_.path().string();
+  const std::string path_ = scratch_ / "file";
 };
 
 void write_text(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

@@ -30,6 +30,7 @@
 #include "engine/core/log.h"
 #include "in_child.h"
 #include "param_names.h"
+#include "scratch_dir.h"
 
 namespace {
 
@@ -111,16 +112,11 @@ class ReadOnlyFolder {
 class StoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = ::testing::TempDir() + "settings-store-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
     file_ = dir_ + "/settings.xml";
     eng::set_log_sink([this](std::string_view line) { logs_.emplace_back(line); });
   }
   void TearDown() override {
     eng::set_log_sink({});
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
   }
 
   /// Number of log lines holding every one of `parts`.
@@ -151,7 +147,9 @@ class StoreTest : public ::testing::Test {
     EXPECT_TRUE(store.get_bool("IsLaunchFirst"));
   }
 
-  std::string dir_, file_;
+  test_support::ScratchDir scratch_{"settings-store"};
+  const std::string dir_ = scratch_.path().string();
+  std::string file_;
   std::vector<std::string> logs_;
 };
 

@@ -22,17 +22,6 @@ bool near(Rgba a, Rgba b, int tolerance) {
          std::abs(a.a - b.a) <= tolerance;
 }
 
-ScratchDir::ScratchDir(const std::string& name) {
-  path_ = std::filesystem::temp_directory_path() / ("detective-desktop-" + name + "-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(path_);
-  std::filesystem::create_directories(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 namespace {
 Picture from_surface(SDL_Surface* s) {
   if (!s) return {};

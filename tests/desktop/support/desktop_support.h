@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "scratch_dir.h"
+
 namespace desktop_test {
 
 struct Rgba {
@@ -20,19 +22,7 @@ inline void PrintTo(Rgba c, std::ostream* os) { *os << to_string(c); }
 /// Every channel within `tolerance`.
 bool near(Rgba a, Rgba b, int tolerance);
 
-/// A fresh folder under the temporary directory, removed afterwards.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& name);
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using test_support::ScratchDir;
 
 /// A picture in memory, row 0 at the top.
 class Picture {
