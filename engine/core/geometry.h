@@ -21,7 +21,12 @@ struct Vec2 {
   constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
   constexpr bool operator==(const Vec2&) const = default;
 
-  float length() const { return std::sqrt(x * x + y * y); }
+  /// Squared in double: a float's square underflows below about 1e-19 and
+  /// overflows above 1.8e19, and a length of 0 or inf would lose the direction.
+  float length() const {
+    const double dx = x, dy = y;
+    return static_cast<float>(std::sqrt(dx * dx + dy * dy));
+  }
   constexpr float dot(Vec2 o) const { return x * o.x + y * o.y; }
   float distance(Vec2 o) const { return (*this - o).length(); }
   /// The unit vector in this direction; (0,0) stays (0,0), having none.

@@ -844,6 +844,31 @@ TEST_F(Particles, GravityModeMotion) {
   }
 }
 
+TEST_F(Particles, AParticleAHairFromTheEmitterIsPulledAlongItsOffset) {
+  // Offsets whose squares underflow a float still give the radial pull a direction.
+  for (const char* spread : {"1e-30", "1e-44"}) {
+    write("hair.plist", plist({{"maxParticles", integer(1)},
+                               {"particleLifespan", real(1)},
+                               {"sourcePositionVariancex", std::string("<real>") + spread + "</real>"},
+                               {"sourcePositionVariancey", std::string("<real>") + spread + "</real>"},
+                               {"speed", real(0)},
+                               {"radialAcceleration", real(4)},
+                               {"tangentialAcceleration", real(4)}}));
+    eng::ParticleDefinitions::shared().clear();
+    auto effect = ParticleSystem::create("hair.plist");
+    effect->advance(1.0);
+    ASSERT_EQ(effect->particles().size(), 1u) << spread;
+    effect->advance(0.25f);
+    effect->advance(0.25f);
+    ASSERT_EQ(effect->particles().size(), 1u) << spread;
+    const Vec2 pos = effect->particles()[0].pos;
+    ASSERT_TRUE(std::isfinite(pos.x) && std::isfinite(pos.y)) << spread << ": " << pos.x << "," << pos.y;
+    // Two 0.25 s steps of a pull and a push of 4 each, from rest: 0.5 along the
+    // first direction and (2 + sqrt 2) / 4 across it.
+    EXPECT_NEAR(pos.length(), std::hypot(0.5, (2 + std::sqrt(2.0)) / 4), 1e-4) << spread;
+  }
+}
+
 struct LookCase {
   const char* what;
   double finish_size;
