@@ -67,7 +67,9 @@ class SdlBackend : public Backend, public Renderer {
 
   /// The design screen (points) whose scale the game draws its pictures at:
   /// on the software renderer each picture is also kept at that scale,
-  /// resampled smoothly once at load, so drawing it there is a plain copy.
+  /// resampled smoothly on a worker thread (at load, or for a picture grown
+  /// past its original when a draw of it is first sent; see Picture), so
+  /// drawing it there is a plain copy.
   /// Zero (the default): pictures are kept as they are. Takes effect for
   /// pictures loaded from now on.
   void set_design_size(Size points) { design_size_ = points; }
@@ -104,16 +106,15 @@ class SdlBackend : public Backend, public Renderer {
   void draw_particles(const ParticleSystem& effect, const Affine& world) override;
 
  private:
-  /// What the backend keeps of a loaded picture beside its texture (the
-  /// Texture's handle, which every draw can use).
   /// A design copy being resampled on a worker thread: its texture stays
   /// locked, and the picture it is made from alive, until the worker is done.
   struct Growing {
     std::thread worker;
     SDL_Surface* from = nullptr;
-    SDL_Rect visible{};       // found by the worker
-    bool serves_all = false;  // the copy is the picture's handle too
+    SDL_Rect visible{};  // found by the worker
   };
+  /// What the backend keeps of a loaded picture beside its texture (the
+  /// Texture's handle, which every draw can use).
   struct Picture {
     SDL_Texture* design = nullptr;  // at the design scale; may be the handle itself
     int design_w = 0, design_h = 0;
