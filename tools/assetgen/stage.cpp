@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 
@@ -60,179 +61,378 @@ void evidence(Ctx& c) {
 
 void decor(Ctx& c) { draw_icon(c.cr, c.look().get("icon"), 0, 0, c.w, c.h, c.colour("colour", "#90a4ae")); }
 
-// ---------------------------------------------------------------- puzzle pieces
+// ---------------------------------------------------------------- puzzle pictures
+//
+// Each puzzle is one picture, painted once by its own function onto the
+// 1024 x 768 screen (y down), just where its outlines lie when the stage is
+// solved. Its pieces are cut out of that painting: every texel belongs to one
+// piece, and a piece shows the texels it owns and nothing else, so the
+// outlines laid at their spots give back the painting texel for texel.
 
-struct DRect {  // design space, y up
-  double x0, y0, x1, y1;
-};
-
-DRect piece_rect(const assets::Entry& e) {
-  double sx = 0, sy = 0;
-  if (std::sscanf(e.look.get("spot").c_str(), "%lf,%lf", &sx, &sy) != 2)
-    throw std::runtime_error(e.name + ": piece needs spot=x,y");
-  return {sx - e.width / 2.0, sy - e.height / 2.0, sx + e.width / 2.0, sy + e.height / 2.0};
-}
-
-void handwriting(cairo_t* cr, const std::vector<std::string>& lines, double x0, double y0, double x1, double y1) {
-  double lh = (y1 - y0) / static_cast<double>(lines.size() + 1);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    double y = y0 + lh * static_cast<double>(i + 1);
-    cairo_rectangle(cr, x0, y + lh * 0.32, x1 - x0, 1.5);
-    set(cr, {0.55, 0.7, 0.9}, 0.7);
-    cairo_fill(cr);
-    TextStyle st = style(Font::marker, lh * 0.62, {0.1, 0.15, 0.45}, 0, {0, 0, 0}, x1 - x0 - 10);
-    text(cr, lines[i], (x0 + x1) / 2, y, st);
+void path_through(cairo_t* cr, std::initializer_list<std::pair<double, double>> pts) {
+  bool first = true;
+  for (auto [x, y] : pts) {
+    if (first)
+      cairo_move_to(cr, x, y);
+    else
+      cairo_line_to(cr, x, y);
+    first = false;
   }
+  cairo_close_path(cr);
 }
 
-// The pictures that the pieces are cut from, drawn in design coordinates
-// (y up) through the current transform; `label` writes upright text at a
-// design point.
-void draw_art(cairo_t* cr, const std::string& art,
-              const std::function<void(const std::string&, double, double, double)>& label) {
-  auto poly = [&](std::initializer_list<std::pair<double, double>> pts) {
-    bool first = true;
-    for (auto [x, y] : pts) {
-      if (first)
-        cairo_move_to(cr, x, y);
-      else
-        cairo_line_to(cr, x, y);
-      first = false;
+void initials(cairo_t* cr, const std::string& s, double cx, double cy, double size) {
+  text(cr, s, cx, cy, style(Font::title, size, {1, 1, 0.85}, 3));
+}
+
+// The current path holds the shape; `inside` paints within it, then the shape is outlined.
+void shape_with(cairo_t* cr, Rgb fill, const std::function<void()>& inside, double outline = 4) {
+  cairo_path_t* shape = cairo_copy_path(cr);
+  set(cr, fill);
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_append_path(cr, shape);
+  cairo_clip(cr);
+  inside();
+  cairo_restore(cr);
+  cairo_append_path(cr, shape);
+  set(cr, darker(fill, 0.5));
+  cairo_set_line_width(cr, outline);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_stroke(cr);
+  cairo_path_destroy(shape);
+}
+
+void stitches(cairo_t* cr, Rgb c, double width = 1.5) {
+  static const double dash[] = {5, 4};
+  cairo_set_dash(cr, dash, 2, 0);
+  set(cr, c, 0.85);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// Case 1: the suspect's T-shirt, with his initials and a stain.
+void paint_tshirt(cairo_t* cr) {
+  const Rgb blue = hex("#42a5f5");
+  path_through(cr, {{395, 258}, {470, 253}, {512, 279}, {554, 253}, {625, 258}, {720, 316}, {692, 362}, {625, 336},
+                    {625, 658}, {395, 658}, {395, 336}, {328, 362}, {300, 316}});
+  shape_with(cr, blue, [&] {
+    for (double side : {-1.0, 1.0}) {  // sleeve cuffs and seams
+      double sx = 512 + side * 113;
+      cairo_move_to(cr, 512 + side * 196, 304);
+      cairo_line_to(cr, 512 + side * 168, 352);
+      set(cr, darker(blue, 0.25));
+      cairo_set_line_width(cr, 8);
+      cairo_stroke(cr);
+      cairo_move_to(cr, sx, 258);
+      cairo_line_to(cr, sx, 336);
+      stitches(cr, darker(blue, 0.35));
     }
-    cairo_close_path(cr);
-  };
-  auto fill = [&](Rgb c) { fill_outlined(cr, c, 4); };
-  if (art == "tshirt") {
-    poly({{395, 110},
-          {625, 110},
-          {625, 430},
-          {690, 400},
-          {720, 455},
-          {625, 512},
-          {560, 514},
-          {512, 490},
-          {464, 514},
-          {395, 512},
-          {300, 455},
-          {330, 400},
-          {395, 430}});
-    fill(hex("#42a5f5"));
-    cairo_rectangle(cr, 395, 300, 230, 26);
+    cairo_rectangle(cr, 395, 440, 230, 26);
     set(cr, {1, 1, 1}, 0.85);
     cairo_fill(cr);
-    ellipse(cr, 560, 200, 34, 22);  // the stain
+    cairo_move_to(cr, 395, 644);
+    cairo_line_to(cr, 625, 644);
+    stitches(cr, darker(blue, 0.35));
+    ellipse(cr, 560, 568, 34, 22);  // the stain
     set(cr, hex("#8e24aa"), 0.85);
     cairo_fill(cr);
-    label("V.C.", 510, 420, 40);
-  } else if (art == "pants") {
-    poly({{380, 600},
-          {575, 600},
-          {575, 492},
-          {620, 380},
-          {620, 165},
-          {500, 165},
-          {478, 380},
-          {440, 115},
-          {335, 115},
-          {340, 380},
-          {380, 482}});
-    fill(hex("#5c6bc0"));
-    cairo_rectangle(cr, 380, 572, 195, 28);
-    set(cr, hex("#3e2723"));
+    ellipse(cr, 583, 590, 8, 6);
     cairo_fill(cr);
-    ellipse(cr, 390, 250, 26, 16);  // a paint splash
-    set(cr, hex("#ffee58"), 0.9);
+  });
+  cairo_move_to(cr, 470, 253);  // the collar
+  cairo_line_to(cr, 512, 279);
+  cairo_line_to(cr, 554, 253);
+  set(cr, darker(blue, 0.35));
+  cairo_set_line_width(cr, 6);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  initials(cr, "V.C.", 512, 360, 40);
+}
+
+// Case 2: trousers with a splash of yellow paint on the right thigh.
+void paint_trousers(cairo_t* cr) {
+  const Rgb denim = hex("#5c6bc0"), dark = darker(denim, 0.4), thread = hex("#ffb74d");
+  path_through(cr, {{372, 170}, {572, 170}, {578, 230}, {594, 330}, {600, 390}, {604, 622}, {500, 622}, {497, 471},
+                    {468, 430}, {438, 482}, {436, 622}, {336, 622}, {344, 420}, {350, 330}, {364, 230}});
+  shape_with(cr, denim, [&] {
+    cairo_rectangle(cr, 330, 170, 290, 26);  // the waistband and its loops
+    set(cr, dark);
     cairo_fill(cr);
-  } else if (art == "shoes") {
-    struct Boot {
-      double foot_x, foot_y, shaft_x;
-    };
-    for (Boot b : {Boot{385, 310, 440}, Boot{690, 322, 655}}) {
-      rounded_rect(cr, b.shaft_x, b.foot_y + 85, 100, 125, 14);
-      fill(hex("#8d6e63"));
-      cairo_move_to(cr, b.foot_x, b.foot_y);
-      cairo_line_to(cr, b.foot_x + 158, b.foot_y);
-      cairo_curve_to(cr, b.foot_x + 172, b.foot_y + 20, b.foot_x + 165, b.foot_y + 70, b.foot_x + 130, b.foot_y + 95);
-      cairo_line_to(cr, b.foot_x, b.foot_y + 95);
-      cairo_close_path(cr);
-      fill(hex("#8d6e63"));
-      cairo_rectangle(cr, b.foot_x, b.foot_y - 8, 165, 14);
-      set(cr, hex("#3e2723"));
+    for (double x : {392.0, 436.0, 508.0, 552.0}) {
+      rounded_rect(cr, x - 5, 166, 10, 34, 3);
+      set(cr, darker(denim, 0.2));
       cairo_fill(cr);
     }
-  } else if (art == "cap") {
-    cairo_move_to(cr, 315, 300);
-    cairo_curve_to(cr, 315, 500, 565, 500, 565, 300);
-    cairo_close_path(cr);
-    fill(hex("#e53935"));
-    poly({{520, 310}, {650, 258}, {640, 236}, {500, 290}});
-    fill(hex("#b71c1c"));
-    ellipse(cr, 440, 452, 10, 10);
-    set(cr, hex("#b71c1c"));
+    ellipse(cr, 472, 183, 7, 7);  // the button
+    set(cr, hex("#bdbdbd"));
     cairo_fill(cr);
-    label("H.M.", 440, 380, 44);
-  } else {
-    throw std::runtime_error("unknown puzzle picture '" + art + "'");
+    cairo_move_to(cr, 472, 196);  // the fly
+    cairo_curve_to(cr, 472, 280, 472, 320, 452, 340);
+    stitches(cr, thread);
+    cairo_move_to(cr, 380, 200);  // pockets
+    cairo_curve_to(cr, 392, 240, 414, 252, 436, 250);
+    cairo_move_to(cr, 564, 200);
+    cairo_curve_to(cr, 552, 240, 530, 252, 508, 250);
+    stitches(cr, thread);
+    cairo_move_to(cr, 390, 300);  // creases down the legs
+    cairo_line_to(cr, 386, 600);
+    cairo_move_to(cr, 552, 300);
+    cairo_line_to(cr, 552, 600);
+    set(cr, darker(denim, 0.15));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, 330, 604, 290, 20);  // the turned-up hems
+    set(cr, lighter(denim, 0.15));
+    cairo_fill(cr);
+    cairo_move_to(cr, 330, 604);
+    cairo_line_to(cr, 620, 604);
+    set(cr, dark);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    ellipse(cr, 548, 362, 28, 18);  // the paint
+    set(cr, hex("#ffee58"), 0.95);
+    cairo_fill(cr);
+    ellipse(cr, 578, 384, 7, 5);
+    ellipse(cr, 530, 392, 5, 4);
+    cairo_fill(cr);
+  });
+}
+
+// Lines of handwriting on ruled paper, each centred on (cx, its y).
+void handwriting(cairo_t* cr, const std::vector<std::string>& lines, double cx, double y0, double step,
+                 double width, double size) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    double y = y0 + step * static_cast<double>(i);
+    text(cr, lines[i], cx, y, style(Font::marker, size, {0.1, 0.15, 0.45}, 0, {0, 0, 0}, width));
   }
+}
+
+// A sheet with rounded corners, ruled lines from `rule_top` every `step`.
+void sheet(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb paper, double rule_top, double step,
+           double margin) {
+  rounded_rect(cr, x0, y0, x1 - x0, y1 - y0, 6);
+  cairo_path_t* shape = cairo_copy_path(cr);
+  set(cr, paper);
+  cairo_fill(cr);
+  for (double y = rule_top; y < y1 - 10; y += step) {
+    cairo_rectangle(cr, x0 + 6, y, x1 - x0 - 12, 1.5);
+    set(cr, {0.55, 0.7, 0.9}, 0.8);
+    cairo_fill(cr);
+  }
+  if (margin > 0) {
+    cairo_rectangle(cr, margin, y0 + 4, 1.5, y1 - y0 - 8);
+    set(cr, {0.9, 0.4, 0.4}, 0.7);
+    cairo_fill(cr);
+  }
+  cairo_append_path(cr, shape);
+  set(cr, darker(paper, 0.35));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  cairo_path_destroy(shape);
+}
+
+// Case 3: a note arranging a meeting, signed with initials.
+void paint_note(cairo_t* cr) {
+  sheet(cr, 357, 125, 661, 477, {1, 0.98, 0.85}, 200, 60, 378);
+  handwriting(cr, {"Meet me at", "the old pier", "at nine. Bring", "the bullets."}, 512, 178, 60, 256, 34);
+  text(cr, "- O.K.", 580, 418, style(Font::marker, 34, {0.1, 0.15, 0.45}));
+  cairo_move_to(cr, 540, 440);  // the flourish under the signature
+  cairo_curve_to(cr, 580, 452, 610, 432, 636, 444);
+  set(cr, {0.1, 0.15, 0.45});
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
+}
+
+// One boot standing on its sole, the toe to the left; the right boot is its mirror image.
+void boot(cairo_t* cr) {
+  const Rgb leather = hex("#8d6e63"), dark = darker(leather, 0.45);
+  cairo_move_to(cr, 470, 236);
+  cairo_line_to(cr, 560, 236);
+  cairo_line_to(cr, 560, 446);
+  cairo_line_to(cr, 390, 446);
+  cairo_curve_to(cr, 380, 446, 378, 416, 392, 404);
+  cairo_curve_to(cr, 412, 388, 452, 384, 470, 372);
+  cairo_close_path(cr);
+  shape_with(cr, leather, [&] {
+    cairo_rectangle(cr, 460, 236, 110, 22);  // the cuff
+    set(cr, darker(leather, 0.25));
+    cairo_fill(cr);
+    for (double y = 276; y < 372; y += 22) {  // laces up the front
+      cairo_move_to(cr, 468, y);
+      cairo_line_to(cr, 496, y + 14);
+      cairo_move_to(cr, 468, y + 14);
+      cairo_line_to(cr, 496, y);
+      set(cr, hex("#efebe9"));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 392, 420);  // the toe cap
+    cairo_curve_to(cr, 410, 400, 430, 396, 446, 404);
+    cairo_line_to(cr, 446, 446);
+    stitches(cr, darker(leather, 0.5));
+    ellipse(cr, 530, 300, 8, 30);  // shine
+    set(cr, {1, 1, 1}, 0.2);
+    cairo_fill(cr);
+  });
+  cairo_rectangle(cr, 384, 444, 178, 10);  // the sole and the heel
+  set(cr, dark);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 518, 444, 44, 12);
+  cairo_fill(cr);
+}
+
+// Case 4: a pair of boots, standing level.
+void paint_boots(cairo_t* cr) {
+  boot(cr);
+  cairo_save(cr);
+  cairo_translate(cr, 1241, 0);
+  cairo_scale(cr, -1, 1);
+  boot(cr);
+  cairo_restore(cr);
+}
+
+// Case 5: a red baseball cap marked "H.M.", its brim to the right.
+void paint_cap(cairo_t* cr) {
+  const Rgb red = hex("#e53935"), deep = hex("#b71c1c");
+  cairo_move_to(cr, 315, 470);
+  cairo_curve_to(cr, 315, 260, 565, 260, 565, 470);
+  cairo_close_path(cr);
+  shape_with(cr, red, [&] {
+    for (double x : {372.0, 508.0}) {  // the seams of the crown
+      cairo_move_to(cr, 440, 316);
+      cairo_curve_to(cr, x, 360, x, 420, x + (x < 440 ? -6 : 6), 470);
+      stitches(cr, deep, 2);
+    }
+    cairo_rectangle(cr, 300, 452, 280, 20);  // the band
+    set(cr, darker(red, 0.2));
+    cairo_fill(cr);
+  });
+  cairo_move_to(cr, 508, 458);  // the brim
+  cairo_curve_to(cr, 560, 452, 620, 470, 654, 492);
+  cairo_curve_to(cr, 660, 500, 654, 510, 640, 510);
+  cairo_curve_to(cr, 600, 506, 540, 494, 500, 480);
+  cairo_close_path(cr);
+  fill_outlined(cr, deep, 4);
+  ellipse(cr, 440, 310, 10, 10);  // the button
+  set(cr, deep);
+  cairo_fill(cr);
+  initials(cr, "H.M.", 440, 396, 44);
+}
+
+// Case 2, fourth scene: the letter that gives the scissors away.
+void paint_letter(cairo_t* cr) {
+  sheet(cr, 413, 164, 697, 505, {0.95, 0.97, 1}, 250, 70, 0);
+  handwriting(cr, {"Dear Bert,", "the scissors are", "in the laundry.", "Burn this note!"}, 555, 226, 70, 250, 32);
+}
+
+using PuzzlePainter = void (*)(cairo_t*);
+
+const std::map<std::string, PuzzlePainter>& puzzle_painters() {
+  static const std::map<std::string, PuzzlePainter> table = {
+      {"tshirt", paint_tshirt}, {"pants", paint_trousers}, {"note", paint_note},
+      {"shoes", paint_boots},   {"cap", paint_cap},        {"letter", paint_letter},
+  };
+  return table;
+}
+
+PuzzlePainter puzzle_painter(const std::string& art) {
+  auto it = puzzle_painters().find(art);
+  if (it == puzzle_painters().end()) throw std::runtime_error("unknown puzzle picture '" + art + "'");
+  return it->second;
+}
+
+constexpr int kScreenW = 1024, kScreenH = 768;
+
+// The whole puzzle picture, as its outlines show it together.
+void puzzle(Ctx& c) {
+  if (c.w != kScreenW || c.h != kScreenH) throw std::runtime_error(c.entry.name + ": a whole puzzle is 1024x768");
+  puzzle_painter(c.look().get("art"))(c.cr);
+}
+
+// A piece's box on the screen (texels [x0, x1) x [y0, y1), y down) and the
+// point its part gathers round.
+struct PieceCut {
+  std::string name;
+  int x0, y0, x1, y1;
+  double cx, cy;
+};
+
+PieceCut piece_cut(const assets::Entry& e) {
+  auto [sx, sy] = design_spot(e);
+  double left = sx - e.width / 2.0, top = kScreenH - sy - e.height / 2.0;
+  if (left != std::floor(left) || top != std::floor(top))
+    throw std::runtime_error(e.name + ": its box at its spot falls between texels (make its size even)");
+  PieceCut cut{e.name, static_cast<int>(left), static_cast<int>(top), static_cast<int>(left) + e.width,
+               static_cast<int>(top) + e.height, sx, kScreenH - sy};
+  return cut;
+}
+
+// Which piece owns the texel (x, y): of the pieces whose boxes hold it, the one
+// whose spot lies nearest (the first of equals); -1 when no box holds it.
+int texel_owner(const std::vector<PieceCut>& cuts, int x, int y) {
+  int best = -1;
+  double best_d = 0;
+  for (size_t i = 0; i < cuts.size(); ++i) {
+    const PieceCut& p = cuts[i];
+    if (x < p.x0 || x >= p.x1 || y < p.y0 || y >= p.y1) continue;
+    double dx = x + 0.5 - p.cx, dy = y + 0.5 - p.cy, d = dx * dx + dy * dy;
+    if (best < 0 || d < best_d) best = static_cast<int>(i), best_d = d;
+  }
+  return best;
 }
 
 void piece(Ctx& c) {
-  cairo_t* cr = c.cr;
   const std::string art = c.look().get("art");
-  DRect me = piece_rect(c.entry);
-  std::vector<DRect> all;
-  DRect box{1e9, 1e9, -1e9, -1e9};
+  std::vector<PieceCut> cuts;
+  int me = -1;
   for (const auto& e : c.manifest.entries()) {
     if (e.look.style != "piece" || e.look.get("art") != art) continue;
-    DRect r = piece_rect(e);
-    all.push_back(r);
-    box = {std::min(box.x0, r.x0), std::min(box.y0, r.y0), std::max(box.x1, r.x1), std::max(box.y1, r.y1)};
+    if (e.name == c.entry.name) me = static_cast<int>(cuts.size());
+    cuts.push_back(piece_cut(e));
   }
-  // design -> this picture
-  auto px = [&](double X) { return X - me.x0; };
-  auto py = [&](double Y) { return me.y1 - Y; };
-  // a card behind the piece, so a loose piece reads as a piece
-  rounded_rect(cr, 2, 2, c.w - 4, c.h - 4, 8);
-  set(cr, {1, 1, 1}, 0.28);
-  cairo_fill(cr);
-  cairo_save(cr);
-  for (const DRect& r : all) cairo_rectangle(cr, px(r.x0), py(r.y1), r.x1 - r.x0, r.y1 - r.y0);
-  cairo_clip(cr);
-  double bx = px(box.x0), by = py(box.y1), bw = box.x1 - box.x0, bh = box.y1 - box.y0;
-  if (art == "note" || art == "letter") {
-    // the paper is the union of the pieces, with the writing across it
-    for (const DRect& r : all) cairo_rectangle(cr, px(r.x0) + 4, py(r.y1) + 4, r.x1 - r.x0 - 8, r.y1 - r.y0 - 8);
-    set(cr, art == "note" ? Rgb{1, 0.98, 0.85} : Rgb{0.95, 0.97, 1});
-    cairo_fill(cr);
-    std::vector<std::string> lines =
-        art == "note"
-            ? std::vector<std::string>{"Meet me at", "the old pier", "at nine. Bring", "the bullets. - O.K."}
-            : std::vector<std::string>{"Dear Bert,", "the scissors are", "in the laundry.", "Burn this note!"};
-    handwriting(cr, lines, bx + bw * 0.12, by + 10, bx + bw * 0.88, by + bh - 10);
-  } else {
-    cairo_save(cr);
-    cairo_translate(cr, -me.x0, me.y1);  // design space, y up
-    cairo_scale(cr, 1, -1);
-    auto label = [&](const std::string& s, double x, double y, double size) {
-      double ux = x, uy = y;
-      cairo_user_to_device(cr, &ux, &uy);
-      cairo_save(cr);
-      cairo_identity_matrix(cr);
-      TextStyle st = style(Font::title, size, {1, 1, 0.85}, 3);
-      text(cr, s, ux, uy, st);
-      cairo_restore(cr);
-    };
-    draw_art(cr, art, label);
-    cairo_restore(cr);
+  if (me < 0) throw std::runtime_error(c.entry.name + ": not a piece of '" + art + "'");
+  cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenW, kScreenH);
+  cairo_t* wcr = cairo_create(whole);
+  try {
+    puzzle_painter(art)(wcr);
+  } catch (...) {
+    cairo_destroy(wcr);
+    cairo_surface_destroy(whole);
+    throw;
   }
-  cairo_restore(cr);
-  rounded_rect(cr, 2, 2, c.w - 4, c.h - 4, 8);
-  static const double dash[] = {8, 6};
-  cairo_set_dash(cr, dash, 2, 0);
-  set(cr, {0.2, 0.15, 0.1}, 0.55);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_destroy(wcr);
+  cairo_surface_flush(whole);
+  cairo_surface_t* out = cairo_get_target(c.cr);
+  cairo_surface_flush(out);
+  const unsigned char* src = cairo_image_surface_get_data(whole);
+  unsigned char* dst = cairo_image_surface_get_data(out);
+  const int src_stride = cairo_image_surface_get_stride(whole), dst_stride = cairo_image_surface_get_stride(out);
+  const PieceCut& mine = cuts[static_cast<size_t>(me)];
+  int stray = 0, stray_x0 = kScreenW, stray_y0 = kScreenH, stray_x1 = -1, stray_y1 = -1;
+  for (int y = 0; y < kScreenH; ++y)
+    for (int x = 0; x < kScreenW; ++x) {
+      uint32_t texel;
+      std::memcpy(&texel, src + y * src_stride + x * 4, 4);
+      if (texel >> 24 == 0) continue;  // ARGB32: alpha in the top byte
+      int owner = texel_owner(cuts, x, y);
+      if (owner < 0) {
+        ++stray;
+        stray_x0 = std::min(stray_x0, x), stray_y0 = std::min(stray_y0, y);
+        stray_x1 = std::max(stray_x1, x), stray_y1 = std::max(stray_y1, y);
+      } else if (owner == me) {
+        std::memcpy(dst + (y - mine.y0) * dst_stride + (x - mine.x0) * 4, &texel, 4);
+      }
+    }
+  cairo_surface_destroy(whole);
+  if (stray > 0)
+    throw std::runtime_error(std::to_string(stray) + " texels of puzzle '" + art + "' lie in no piece's box, within (" +
+                             std::to_string(stray_x0) + ", " + std::to_string(stray_y0) + ") to (" +
+                             std::to_string(stray_x1) + ", " + std::to_string(stray_y1) + ") on the screen");
+  cairo_surface_mark_dirty(out);
 }
 
 // ---------------------------------------------------------------- covers
@@ -636,6 +836,7 @@ void add_stage_painters(std::map<std::string, Painter>& t) {
   t["evidence"] = evidence;
   t["decor"] = decor;
   t["piece"] = piece;
+  t["puzzle"] = puzzle;
   t["cover"] = cover;
   t["barcode"] = barcode;
   t["codepiece"] = codepiece;
