@@ -85,8 +85,9 @@ void initials(cairo_t* cr, const std::string& s, double cx, double cy, double si
   text(cr, s, cx, cy, style(Font::title, size, {1, 1, 0.85}, 3));
 }
 
-// The current path holds the shape; `inside` paints within it, then the shape is outlined.
-void shape_with(cairo_t* cr, Rgb fill, const std::function<void()>& inside, double outline = 4) {
+// The current path holds the shape: it is filled, `inside` paints within it,
+// then it is outlined in a darker shade of its fill.
+void shape_with(cairo_t* cr, Rgb fill, const std::function<void()>& inside, double outline = 4, double shade = 0.5) {
   cairo_path_t* shape = cairo_copy_path(cr);
   set(cr, fill);
   cairo_fill(cr);
@@ -96,7 +97,7 @@ void shape_with(cairo_t* cr, Rgb fill, const std::function<void()>& inside, doub
   inside();
   cairo_restore(cr);
   cairo_append_path(cr, shape);
-  set(cr, darker(fill, 0.5));
+  set(cr, darker(fill, shade));
   cairo_set_line_width(cr, outline);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cr);
@@ -156,8 +157,13 @@ void paint_tshirt(cairo_t* cr) {
 // Case 2: trousers with a splash of yellow paint on the right thigh.
 void paint_trousers(cairo_t* cr) {
   const Rgb denim = hex("#5c6bc0"), dark = darker(denim, 0.4), thread = hex("#ffb74d");
-  path_through(cr, {{372, 170}, {572, 170}, {578, 230}, {594, 330}, {600, 390}, {604, 622}, {500, 622}, {497, 471},
-                    {468, 430}, {438, 482}, {436, 622}, {336, 622}, {344, 420}, {350, 330}, {364, 230}});
+  cairo_move_to(cr, 372, 170);
+  for (auto [x, y] : {std::pair{572.0, 170.0}, {578, 230}, {594, 330}, {600, 390}, {604, 622}, {500, 622}, {497, 474}})
+    cairo_line_to(cr, x, y);
+  cairo_curve_to(cr, 490, 446, 480, 430, 468, 430);  // the crotch
+  cairo_curve_to(cr, 456, 430, 444, 452, 438, 484);
+  for (auto [x, y] : {std::pair{436.0, 622.0}, {336, 622}, {344, 420}, {350, 330}, {364, 230}}) cairo_line_to(cr, x, y);
+  cairo_close_path(cr);
   shape_with(cr, denim, [&] {
     cairo_rectangle(cr, 330, 170, 290, 26);  // the waistband and its loops
     set(cr, dark);
@@ -211,28 +217,26 @@ void handwriting(cairo_t* cr, const std::vector<std::string>& lines, double cx, 
   }
 }
 
-// A sheet with rounded corners, ruled lines from `rule_top` every `step`.
+// A sheet with rounded corners, ruled lines from `rule_top` every `step`, and
+// a margin line at x `margin` (none when 0).
 void sheet(cairo_t* cr, double x0, double y0, double x1, double y1, Rgb paper, double rule_top, double step,
            double margin) {
   rounded_rect(cr, x0, y0, x1 - x0, y1 - y0, 6);
-  cairo_path_t* shape = cairo_copy_path(cr);
-  set(cr, paper);
-  cairo_fill(cr);
-  for (double y = rule_top; y < y1 - 10; y += step) {
-    cairo_rectangle(cr, x0 + 6, y, x1 - x0 - 12, 1.5);
-    set(cr, {0.55, 0.7, 0.9}, 0.8);
-    cairo_fill(cr);
-  }
-  if (margin > 0) {
-    cairo_rectangle(cr, margin, y0 + 4, 1.5, y1 - y0 - 8);
-    set(cr, {0.9, 0.4, 0.4}, 0.7);
-    cairo_fill(cr);
-  }
-  cairo_append_path(cr, shape);
-  set(cr, darker(paper, 0.35));
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  cairo_path_destroy(shape);
+  shape_with(
+      cr, paper,
+      [&] {
+        for (double y = rule_top; y < y1 - 10; y += step) {
+          cairo_rectangle(cr, x0 + 6, y, x1 - x0 - 12, 1.5);
+          set(cr, {0.55, 0.7, 0.9}, 0.8);
+          cairo_fill(cr);
+        }
+        if (margin > 0) {
+          cairo_rectangle(cr, margin, y0, 1.5, y1 - y0);
+          set(cr, {0.9, 0.4, 0.4}, 0.7);
+          cairo_fill(cr);
+        }
+      },
+      2, 0.35);
 }
 
 // Case 3: a note arranging a meeting, signed with initials.
@@ -298,29 +302,29 @@ void paint_boots(cairo_t* cr) {
 // Case 5: a red baseball cap marked "H.M.", its brim to the right.
 void paint_cap(cairo_t* cr) {
   const Rgb red = hex("#e53935"), deep = hex("#b71c1c");
+  cairo_move_to(cr, 470, 462);  // the brim, its root under the crown
+  cairo_curve_to(cr, 560, 452, 620, 470, 654, 492);
+  cairo_curve_to(cr, 660, 500, 654, 510, 640, 510);
+  cairo_curve_to(cr, 600, 506, 530, 492, 470, 478);
+  cairo_close_path(cr);
+  fill_outlined(cr, deep, 4);
   cairo_move_to(cr, 315, 470);
-  cairo_curve_to(cr, 315, 260, 565, 260, 565, 470);
+  cairo_curve_to(cr, 315, 222, 565, 222, 565, 470);
   cairo_close_path(cr);
   shape_with(cr, red, [&] {
     for (double x : {372.0, 508.0}) {  // the seams of the crown
-      cairo_move_to(cr, 440, 316);
-      cairo_curve_to(cr, x, 360, x, 420, x + (x < 440 ? -6 : 6), 470);
+      cairo_move_to(cr, 440, 290);
+      cairo_curve_to(cr, x, 340, x, 420, x + (x < 440 ? -6 : 6), 470);
       stitches(cr, deep, 2);
     }
     cairo_rectangle(cr, 300, 452, 280, 20);  // the band
     set(cr, darker(red, 0.2));
     cairo_fill(cr);
   });
-  cairo_move_to(cr, 508, 458);  // the brim
-  cairo_curve_to(cr, 560, 452, 620, 470, 654, 492);
-  cairo_curve_to(cr, 660, 500, 654, 510, 640, 510);
-  cairo_curve_to(cr, 600, 506, 540, 494, 500, 480);
-  cairo_close_path(cr);
-  fill_outlined(cr, deep, 4);
-  ellipse(cr, 440, 310, 10, 10);  // the button
+  ellipse(cr, 440, 286, 10, 10);  // the button
   set(cr, deep);
   cairo_fill(cr);
-  initials(cr, "H.M.", 440, 396, 44);
+  initials(cr, "H.M.", 440, 388, 44);
 }
 
 // Case 2, fourth scene: the letter that gives the scissors away.
@@ -354,7 +358,8 @@ void puzzle(Ctx& c) {
 }
 
 // A piece's box on the screen (texels [x0, x1) x [y0, y1), y down) and the
-// point its part gathers round.
+// point its part gathers round: its spot, or the design point its look gives
+// as cut=x,y.
 struct PieceCut {
   std::string name;
   int x0, y0, x1, y1;
@@ -368,11 +373,17 @@ PieceCut piece_cut(const assets::Entry& e) {
     throw std::runtime_error(e.name + ": its box at its spot falls between texels (make its size even)");
   PieceCut cut{e.name, static_cast<int>(left), static_cast<int>(top), static_cast<int>(left) + e.width,
                static_cast<int>(top) + e.height, sx, kScreenH - sy};
+  if (e.look.has("cut")) {
+    double cx = 0, cy = 0;
+    if (std::sscanf(e.look.get("cut").c_str(), "%lf,%lf", &cx, &cy) != 2)
+      throw std::runtime_error(e.name + ": cut must be x,y (a design point)");
+    cut.cx = cx, cut.cy = kScreenH - cy;
+  }
   return cut;
 }
 
 // Which piece owns the texel (x, y): of the pieces whose boxes hold it, the one
-// whose spot lies nearest (the first of equals); -1 when no box holds it.
+// whose cut point lies nearest (the first of equals); -1 when no box holds it.
 int texel_owner(const std::vector<PieceCut>& cuts, int x, int y) {
   int best = -1;
   double best_d = 0;
@@ -385,6 +396,35 @@ int texel_owner(const std::vector<PieceCut>& cuts, int x, int y) {
   return best;
 }
 
+// The whole painting of puzzle `art`, premultiplied ARGB texels row by row.
+std::vector<uint32_t> paint_whole(const std::string& art) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenW, kScreenH);
+  cairo_t* cr = cairo_create(surface);
+  try {
+    puzzle_painter(art)(cr);
+  } catch (...) {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    throw;
+  }
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  std::vector<uint32_t> texels(static_cast<size_t>(kScreenW) * kScreenH);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < kScreenH; ++y)
+    std::memcpy(&texels[static_cast<size_t>(y) * kScreenW], data + static_cast<ptrdiff_t>(y) * stride, kScreenW * 4);
+  cairo_surface_destroy(surface);
+  return texels;
+}
+
+uint32_t alpha_of(uint32_t texel) { return texel >> 24; }  // ARGB32: alpha in the top byte
+
+// How far (in texels) a piece reaches over the opaque texels of its
+// neighbours' parts: a scaled, filtered piece fades out over about one texel
+// at its edge, and the same texels under that fade keep the cut unseen.
+constexpr int kSeam = 2;
+
 void piece(Ctx& c) {
   const std::string art = c.look().get("art");
   std::vector<PieceCut> cuts;
@@ -395,43 +435,41 @@ void piece(Ctx& c) {
     cuts.push_back(piece_cut(e));
   }
   if (me < 0) throw std::runtime_error(c.entry.name + ": not a piece of '" + art + "'");
-  cairo_surface_t* whole = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenW, kScreenH);
-  cairo_t* wcr = cairo_create(whole);
-  try {
-    puzzle_painter(art)(wcr);
-  } catch (...) {
-    cairo_destroy(wcr);
-    cairo_surface_destroy(whole);
-    throw;
-  }
-  cairo_destroy(wcr);
-  cairo_surface_flush(whole);
-  cairo_surface_t* out = cairo_get_target(c.cr);
-  cairo_surface_flush(out);
-  const unsigned char* src = cairo_image_surface_get_data(whole);
-  unsigned char* dst = cairo_image_surface_get_data(out);
-  const int src_stride = cairo_image_surface_get_stride(whole), dst_stride = cairo_image_surface_get_stride(out);
-  const PieceCut& mine = cuts[static_cast<size_t>(me)];
+  const std::vector<uint32_t> whole = paint_whole(art);
+  auto at = [](int x, int y) { return static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x); };
+  std::vector<int> owner(whole.size(), -1);
   int stray = 0, stray_x0 = kScreenW, stray_y0 = kScreenH, stray_x1 = -1, stray_y1 = -1;
   for (int y = 0; y < kScreenH; ++y)
     for (int x = 0; x < kScreenW; ++x) {
-      uint32_t texel;
-      std::memcpy(&texel, src + y * src_stride + x * 4, 4);
-      if (texel >> 24 == 0) continue;  // ARGB32: alpha in the top byte
-      int owner = texel_owner(cuts, x, y);
-      if (owner < 0) {
-        ++stray;
-        stray_x0 = std::min(stray_x0, x), stray_y0 = std::min(stray_y0, y);
-        stray_x1 = std::max(stray_x1, x), stray_y1 = std::max(stray_y1, y);
-      } else if (owner == me) {
-        std::memcpy(dst + (y - mine.y0) * dst_stride + (x - mine.x0) * 4, &texel, 4);
-      }
+      if (alpha_of(whole[at(x, y)]) == 0) continue;
+      owner[at(x, y)] = texel_owner(cuts, x, y);
+      if (owner[at(x, y)] >= 0) continue;
+      ++stray;
+      stray_x0 = std::min(stray_x0, x), stray_y0 = std::min(stray_y0, y);
+      stray_x1 = std::max(stray_x1, x), stray_y1 = std::max(stray_y1, y);
     }
-  cairo_surface_destroy(whole);
   if (stray > 0)
     throw std::runtime_error(std::to_string(stray) + " texels of puzzle '" + art + "' lie in no piece's box, within (" +
                              std::to_string(stray_x0) + ", " + std::to_string(stray_y0) + ") to (" +
                              std::to_string(stray_x1) + ", " + std::to_string(stray_y1) + ") on the screen");
+  auto near_mine = [&](int x, int y) {
+    for (int v = std::max(0, y - kSeam); v <= std::min(kScreenH - 1, y + kSeam); ++v)
+      for (int u = std::max(0, x - kSeam); u <= std::min(kScreenW - 1, x + kSeam); ++u)
+        if (owner[at(u, v)] == me) return true;
+    return false;
+  };
+  const PieceCut& mine = cuts[static_cast<size_t>(me)];
+  cairo_surface_t* out = cairo_get_target(c.cr);
+  cairo_surface_flush(out);
+  unsigned char* dst = cairo_image_surface_get_data(out);
+  const int dst_stride = cairo_image_surface_get_stride(out);
+  for (int y = std::max(0, mine.y0); y < std::min(kScreenH, mine.y1); ++y)
+    for (int x = std::max(0, mine.x0); x < std::min(kScreenW, mine.x1); ++x) {
+      const uint32_t texel = whole[at(x, y)];
+      // Its own texels, and the opaque ones of its neighbours along its cut edges.
+      if (owner[at(x, y)] == me || (alpha_of(texel) == 255 && owner[at(x, y)] >= 0 && near_mine(x, y)))
+        std::memcpy(dst + static_cast<ptrdiff_t>(y - mine.y0) * dst_stride + (x - mine.x0) * 4, &texel, 4);
+    }
   cairo_surface_mark_dirty(out);
 }
 
