@@ -111,7 +111,9 @@ std::string render_picture(const Entry& e, const assets::Manifest& m) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_surface_flush(surface);
-    if (cairo_surface_write_to_png_stream(surface, append_png, &png) != CAIRO_STATUS_SUCCESS)
+    if (ctx.keep_edge_colour)
+      png = assetgen::png_keeping_edge_colour(surface);
+    else if (cairo_surface_write_to_png_stream(surface, append_png, &png) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error("cannot encode PNG");
   } catch (...) {
     cairo_destroy(cr);

@@ -85,11 +85,19 @@ struct Ctx {
   const assets::Manifest& manifest;
   double w, h;
   Rng rng;
+  /// Set by a painter whose picture meets others edge to edge: the file then
+  /// keeps the colour beside the edges under its transparent texels.
+  bool keep_edge_colour = false;
   const assets::Look& look() const { return entry.look; }
   Rgb colour(const std::string& key, const char* fallback) const { return hex(entry.look.get(key, fallback)); }
 };
 
 using Painter = std::function<void(Ctx&)>;
+
+/// The PNG file of an ARGB32 picture whose transparent texels beside visible
+/// ones carry their neighbours' colour, so that it does not darken at its
+/// edges when it is scaled with filtering.
+std::string png_keeping_edge_colour(cairo_surface_t* surface);
 /// Every picture style by name (the first word of the look column).
 const std::map<std::string, Painter>& painters();
 

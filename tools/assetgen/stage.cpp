@@ -435,6 +435,7 @@ void piece(Ctx& c) {
     cuts.push_back(piece_cut(e));
   }
   if (me < 0) throw std::runtime_error(c.entry.name + ": not a piece of '" + art + "'");
+  c.keep_edge_colour = true;  // the pieces meet edge to edge
   const std::vector<uint32_t> whole = paint_whole(art);
   auto at = [](int x, int y) { return static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x); };
   std::vector<int> owner(whole.size(), -1);
