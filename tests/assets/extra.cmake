@@ -4,6 +4,8 @@ target_link_libraries(assets_tests PRIVATE asset_layout)
 target_compile_definitions(assets_tests PRIVATE DETECTIVE_ASSETGEN="$<TARGET_FILE:assetgen>"
                            DETECTIVE_ASSETGEN_FONTS="${DETECTIVE_ASSETGEN_FONT_ARGS}")
 target_link_libraries(assets_tests PRIVATE PkgConfig::PUGIXML)
-# The hidden-object checks read the built pictures with cairo.
+# The hidden-object checks read the built pictures with cairo; the puzzle
+# pictures' checks read them with libpng too, colour under alpha and all.
 pkg_check_modules(ASSET_TEST_CAIRO REQUIRED IMPORTED_TARGET cairo)
-target_link_libraries(assets_tests PRIVATE PkgConfig::ASSET_TEST_CAIRO)
+pkg_check_modules(ASSET_TEST_PNG REQUIRED IMPORTED_TARGET libpng)
+target_link_libraries(assets_tests PRIVATE PkgConfig::ASSET_TEST_CAIRO PkgConfig::ASSET_TEST_PNG)

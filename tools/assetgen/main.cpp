@@ -106,13 +106,13 @@ std::string render_picture(const Entry& e, const assets::Manifest& m) {
   cairo_t* cr = cairo_create(surface);
   std::string png;
   try {
-    assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name)};
+    assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name), {}};
     it->second(ctx);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_surface_flush(surface);
-    if (ctx.keep_edge_colour)
-      png = assetgen::png_keeping_edge_colour(surface);
+    if (!ctx.colour_under.empty())
+      png = assetgen::png_with_colour_under(surface, ctx.colour_under);
     else if (cairo_surface_write_to_png_stream(surface, append_png, &png) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error("cannot encode PNG");
   } catch (...) {

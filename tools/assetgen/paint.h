@@ -85,19 +85,20 @@ struct Ctx {
   const assets::Manifest& manifest;
   double w, h;
   Rng rng;
-  /// Set by a painter whose picture meets others edge to edge: the file then
-  /// keeps the colour beside the edges under its transparent texels.
-  bool keep_edge_colour = false;
+  /// Set by a painter whose picture meets others edge to edge: the colour
+  /// (premultiplied ARGB, row by row) that its file keeps under each of its
+  /// transparent texels, so that it does not darken at its edges when it is
+  /// scaled with filtering. Empty: transparent black, as cairo writes it.
+  std::vector<uint32_t> colour_under;
   const assets::Look& look() const { return entry.look; }
   Rgb colour(const std::string& key, const char* fallback) const { return hex(entry.look.get(key, fallback)); }
 };
 
 using Painter = std::function<void(Ctx&)>;
 
-/// The PNG file of an ARGB32 picture whose transparent texels beside visible
-/// ones carry their neighbours' colour, so that it does not darken at its
-/// edges when it is scaled with filtering.
-std::string png_keeping_edge_colour(cairo_surface_t* surface);
+/// The PNG file of an ARGB32 picture whose transparent texels keep the colour
+/// of `colour_under` (premultiplied ARGB, one per texel).
+std::string png_with_colour_under(cairo_surface_t* surface, const std::vector<uint32_t>& colour_under);
 /// Every picture style by name (the first word of the look column).
 const std::map<std::string, Painter>& painters();
 

@@ -1,13 +1,12 @@
-// PNG files whose transparent texels keep the colour beside them.
+// PNG files that keep a colour under their transparent texels.
 //
 // cairo writes a texel with no alpha as transparent black. A picture that is
 // scaled with filtering mixes its edge texels with their transparent
 // neighbours, and where those are black its edge darkens: a dark seam where
-// two pictures meet edge to edge. Here every transparent texel beside a
-// visible one takes the colour of its visible neighbours instead.
+// two pictures meet edge to edge. Such pictures give the colour their
+// transparent texels are to keep.
 #include <png.h>
 
-#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -16,38 +15,27 @@
 
 namespace assetgen {
 
-std::string png_keeping_edge_colour(cairo_surface_t* surface) {
+std::string png_with_colour_under(cairo_surface_t* surface, const std::vector<uint32_t>& colour_under) {
   cairo_surface_flush(surface);
   const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   const int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  auto texel = [&](int x, int y) {
-    uint32_t t;
-    std::memcpy(&t, data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4);
-    return t;
-  };
-  std::vector<unsigned char> rgba(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  const size_t count = static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (colour_under.size() != count) throw std::runtime_error("the colours under a picture must match its size");
+  std::vector<unsigned char> rgba(count * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      unsigned char* out = &rgba[(static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4];
-      const uint32_t t = texel(x, y);
+      const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+      uint32_t t;
+      std::memcpy(&t, data + static_cast<ptrdiff_t>(y) * stride + x * 4, 4);
       const uint32_t a = t >> 24;
-      uint32_t sum[3] = {0, 0, 0}, weight = a;
-      if (a > 0) {
-        for (int k = 0; k < 3; ++k) sum[k] = (t >> (16 - 8 * k)) & 0xff;
-      } else {  // premultiplied colours of the visible neighbours, weighted by their alpha
-        weight = 0;
-        for (int v = std::max(0, y - 1); v <= std::min(h - 1, y + 1); ++v)
-          for (int u = std::max(0, x - 1); u <= std::min(w - 1, x + 1); ++u) {
-            const uint32_t n = texel(u, v);
-            weight += n >> 24;
-            for (int k = 0; k < 3; ++k) sum[k] += (n >> (16 - 8 * k)) & 0xff;
-          }
-      }
-      // Unpremultiplied with the rounding cairo's own PNG writer uses.
+      const uint32_t c = a > 0 ? t : colour_under[i];
+      const uint32_t ca = c >> 24;
+      // Unpremultiplied with the rounding of cairo's own PNG writer.
       for (int k = 0; k < 3; ++k)
-        out[k] = weight == 0 ? 0 : static_cast<unsigned char>(std::min(255u, (sum[k] * 255 + weight / 2) / weight));
-      out[3] = static_cast<unsigned char>(a);
+        rgba[i * 4 + static_cast<size_t>(k)] =
+            ca == 0 ? 0 : static_cast<unsigned char>((((c >> (16 - 8 * k)) & 0xff) * 255 + ca / 2) / ca);
+      rgba[i * 4 + 3] = static_cast<unsigned char>(a);
     }
   png_image image;
   std::memset(&image, 0, sizeof image);

@@ -116,8 +116,19 @@ void stitches(cairo_t* cr, Rgb c, double width = 1.5) {
 // Case 1: the suspect's T-shirt, with his initials and a stain.
 void paint_tshirt(cairo_t* cr) {
   const Rgb blue = hex("#42a5f5");
-  path_through(cr, {{395, 258}, {470, 253}, {512, 279}, {554, 253}, {625, 258}, {720, 316}, {692, 362}, {625, 336},
-                    {625, 658}, {395, 658}, {395, 336}, {328, 362}, {300, 316}});
+  path_through(cr, {{395, 258},
+                    {470, 253},
+                    {512, 279},
+                    {554, 253},
+                    {625, 258},
+                    {720, 316},
+                    {692, 362},
+                    {625, 336},
+                    {625, 658},
+                    {395, 658},
+                    {395, 336},
+                    {328, 362},
+                    {300, 316}});
   shape_with(cr, blue, [&] {
     for (double side : {-1.0, 1.0}) {  // sleeve cuffs and seams
       double sx = 512 + side * 113;
@@ -209,8 +220,8 @@ void paint_trousers(cairo_t* cr) {
 }
 
 // Lines of handwriting on ruled paper, each centred on (cx, its y).
-void handwriting(cairo_t* cr, const std::vector<std::string>& lines, double cx, double y0, double step,
-                 double width, double size) {
+void handwriting(cairo_t* cr, const std::vector<std::string>& lines, double cx, double y0, double step, double width,
+                 double size) {
   for (size_t i = 0; i < lines.size(); ++i) {
     double y = y0 + step * static_cast<double>(i);
     text(cr, lines[i], cx, y, style(Font::marker, size, {0.1, 0.15, 0.45}, 0, {0, 0, 0}, width));
@@ -357,12 +368,15 @@ void puzzle(Ctx& c) {
   puzzle_painter(c.look().get("art"))(c.cr);
 }
 
-// A piece's box on the screen (texels [x0, x1) x [y0, y1), y down) and the
-// point its part gathers round: its spot, or the design point its look gives
-// as cut=x,y.
+// Where a piece lies on the screen (y down) and the texels it may show: its
+// box less a frame of one texel, which stays transparent so that a scaled,
+// filtered piece fades out at its box's edges instead of stretching its edge
+// texels; and the point its part gathers round: its spot, or the design
+// point its look gives as cut=x,y.
 struct PieceCut {
   std::string name;
-  int x0, y0, x1, y1;
+  int left, top;       // its picture's top left texel
+  int x0, y0, x1, y1;  // the texels [x0, x1) x [y0, y1) it may show
   double cx, cy;
 };
 
@@ -371,8 +385,8 @@ PieceCut piece_cut(const assets::Entry& e) {
   double left = sx - e.width / 2.0, top = kScreenH - sy - e.height / 2.0;
   if (left != std::floor(left) || top != std::floor(top))
     throw std::runtime_error(e.name + ": its box at its spot falls between texels (make its size even)");
-  PieceCut cut{e.name, static_cast<int>(left), static_cast<int>(top), static_cast<int>(left) + e.width,
-               static_cast<int>(top) + e.height, sx, kScreenH - sy};
+  const int l = static_cast<int>(left), t = static_cast<int>(top);
+  PieceCut cut{e.name, l, t, l + 1, t + 1, l + e.width - 1, t + e.height - 1, sx, kScreenH - sy};
   if (e.look.has("cut")) {
     double cx = 0, cy = 0;
     if (std::sscanf(e.look.get("cut").c_str(), "%lf,%lf", &cx, &cy) != 2)
@@ -382,18 +396,28 @@ PieceCut piece_cut(const assets::Entry& e) {
   return cut;
 }
 
-// Which piece owns the texel (x, y): of the pieces whose boxes hold it, the one
-// whose cut point lies nearest (the first of equals); -1 when no box holds it.
+// How far (in texels) a piece reaches over the opaque texels of its
+// neighbours' parts: a scaled, filtered piece fades out over about one texel
+// at its edge, and the same texels under that fade keep the cut unseen.
+constexpr int kSeam = 2;
+
+// Which piece owns the texel (x, y): of the pieces that may show it, the one
+// whose cut point lies nearest (the first of equals); -1 when none may. A
+// piece that holds the texel deep enough in its box to reach over its
+// neighbours from there comes first, so that cuts keep off the boxes' edges.
 int texel_owner(const std::vector<PieceCut>& cuts, int x, int y) {
-  int best = -1;
-  double best_d = 0;
-  for (size_t i = 0; i < cuts.size(); ++i) {
-    const PieceCut& p = cuts[i];
-    if (x < p.x0 || x >= p.x1 || y < p.y0 || y >= p.y1) continue;
-    double dx = x + 0.5 - p.cx, dy = y + 0.5 - p.cy, d = dx * dx + dy * dy;
-    if (best < 0 || d < best_d) best = static_cast<int>(i), best_d = d;
+  for (int inset : {kSeam, 0}) {
+    int best = -1;
+    double best_d = 0;
+    for (size_t i = 0; i < cuts.size(); ++i) {
+      const PieceCut& p = cuts[i];
+      if (x < p.x0 + inset || x >= p.x1 - inset || y < p.y0 + inset || y >= p.y1 - inset) continue;
+      double dx = x + 0.5 - p.cx, dy = y + 0.5 - p.cy, d = dx * dx + dy * dy;
+      if (best < 0 || d < best_d) best = static_cast<int>(i), best_d = d;
+    }
+    if (best >= 0) return best;
   }
-  return best;
+  return -1;
 }
 
 // The whole painting of puzzle `art`, premultiplied ARGB texels row by row.
@@ -420,11 +444,6 @@ std::vector<uint32_t> paint_whole(const std::string& art) {
 
 uint32_t alpha_of(uint32_t texel) { return texel >> 24; }  // ARGB32: alpha in the top byte
 
-// How far (in texels) a piece reaches over the opaque texels of its
-// neighbours' parts: a scaled, filtered piece fades out over about one texel
-// at its edge, and the same texels under that fade keep the cut unseen.
-constexpr int kSeam = 2;
-
 void piece(Ctx& c) {
   const std::string art = c.look().get("art");
   std::vector<PieceCut> cuts;
@@ -435,7 +454,6 @@ void piece(Ctx& c) {
     cuts.push_back(piece_cut(e));
   }
   if (me < 0) throw std::runtime_error(c.entry.name + ": not a piece of '" + art + "'");
-  c.keep_edge_colour = true;  // the pieces meet edge to edge
   const std::vector<uint32_t> whole = paint_whole(art);
   auto at = [](int x, int y) { return static_cast<size_t>(y) * kScreenW + static_cast<size_t>(x); };
   std::vector<int> owner(whole.size(), -1);
@@ -450,9 +468,10 @@ void piece(Ctx& c) {
       stray_x1 = std::max(stray_x1, x), stray_y1 = std::max(stray_y1, y);
     }
   if (stray > 0)
-    throw std::runtime_error(std::to_string(stray) + " texels of puzzle '" + art + "' lie in no piece's box, within (" +
-                             std::to_string(stray_x0) + ", " + std::to_string(stray_y0) + ") to (" +
-                             std::to_string(stray_x1) + ", " + std::to_string(stray_y1) + ") on the screen");
+    throw std::runtime_error(std::to_string(stray) + " texels of puzzle '" + art +
+                             "' lie in no piece's box (less its frame), within (" + std::to_string(stray_x0) + ", " +
+                             std::to_string(stray_y0) + ") to (" + std::to_string(stray_x1) + ", " +
+                             std::to_string(stray_y1) + ") on the screen");
   auto near_mine = [&](int x, int y) {
     for (int v = std::max(0, y - kSeam); v <= std::min(kScreenH - 1, y + kSeam); ++v)
       for (int u = std::max(0, x - kSeam); u <= std::min(kScreenW - 1, x + kSeam); ++u)
@@ -469,9 +488,15 @@ void piece(Ctx& c) {
       const uint32_t texel = whole[at(x, y)];
       // Its own texels, and the opaque ones of its neighbours along its cut edges.
       if (owner[at(x, y)] == me || (alpha_of(texel) == 255 && owner[at(x, y)] >= 0 && near_mine(x, y)))
-        std::memcpy(dst + static_cast<ptrdiff_t>(y - mine.y0) * dst_stride + (x - mine.x0) * 4, &texel, 4);
+        std::memcpy(dst + static_cast<ptrdiff_t>(y - mine.top) * dst_stride + (x - mine.left) * 4, &texel, 4);
     }
   cairo_surface_mark_dirty(out);
+  // Under the transparent texels along its edges, the picture's own colour.
+  c.colour_under.assign(static_cast<size_t>(c.entry.width) * static_cast<size_t>(c.entry.height), 0);
+  for (int y = std::max(0, mine.top); y < std::min(kScreenH, mine.top + c.entry.height); ++y)
+    for (int x = std::max(0, mine.left); x < std::min(kScreenW, mine.left + c.entry.width); ++x)
+      c.colour_under[static_cast<size_t>(y - mine.top) * static_cast<size_t>(c.entry.width) +
+                     static_cast<size_t>(x - mine.left)] = whole[at(x, y)];
 }
 
 // ---------------------------------------------------------------- covers
