@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "app/progress.h"
+#include "engine/core/backend.h"
+#include "engine/core/renderer.h"
 #include "engine/core/settings_store.h"
+#include "engine/core/sprite.h"
 #include "scenes/support/assembly_params.h"
 
 namespace {
@@ -171,6 +175,72 @@ TEST_P(PieceDragTest, CaseTwoMovesStraightOnAndStillStoresItsKey) {
   EXPECT_TRUE(backend.has("scene Case2_level_3") || backend.has("log scene Case2_level_3 is missing"));
 }
 
+/// A drawing backend in place of the headless one while it lives: every
+/// sprite a frame draws where it can show on the window is noted with the
+/// frame, the scene drawn and its picture. Everything else goes to `inner`.
+class FrameDraws : public eng::Backend, public eng::Renderer {
+ public:
+  struct Draw {
+    uint64_t frame;
+    std::string scene, picture;
+  };
+  explicit FrameDraws(eng::HeadlessBackend& inner) : inner_(inner) { eng::set_backend(this); }
+  ~FrameDraws() override { eng::set_backend(&inner_); }
+  FrameDraws(const FrameDraws&) = delete;
+  FrameDraws& operator=(const FrameDraws&) = delete;
+
+  bool load_texture(eng::Texture& t, const std::string& path) override { return inner_.load_texture(t, path); }
+  void release_texture(eng::Texture& t) override { inner_.release_texture(t); }
+  eng::Size measure_text(const std::string& font, float size, const std::string& text) override {
+    return inner_.measure_text(font, size, text);
+  }
+  eng::Renderer* renderer() override { return this; }
+  void restore_step(eng::RestoreStep step) override { inner_.restore_step(step); }
+  eng::SoundPlayer& sound() override { return inner_.sound(); }
+  void open_url(const std::string& text) override { inner_.open_url(text); }
+
+  void draw_sprite(const eng::Sprite& sprite, const eng::Affine& world) override {
+    const eng::Director& d = eng::Director::shared();
+    if (!world.apply(eng::Rect{{0, 0}, sprite.content_size()}).intersects(eng::Rect{{0, 0}, d.win_size()})) return;
+    draws.push_back({d.frames(), d.running_scene()->name(), sprite.texture()->name()});
+  }
+
+  std::vector<Draw> draws;
+
+ private:
+  eng::HeadlessBackend& inner_;
+};
+
+// Case 2's straight-on jump as its frames draw it.
+class CaseTwoJump : public PieceDragTest {};
+
+TEST_P(CaseTwoJump, TheJumpFrameDrawsTheThirdSceneAndNoFrameTheSecondScenesSolvedPanel) {
+  ASSERT_EQ(content().class_name, std::string("Case2_level_2"));
+  const std::string panel = scene().solved_panel->texture()->name();
+  place_all();
+  FrameDraws drawn(backend);
+  // The jump frame: the one whose timers run the solved step (it stores the key).
+  uint64_t jump = 0;
+  for (int k = 0; k < 120 && jump == 0; ++k) {
+    driver.step();
+    if (backend.has("store set level_2_2 1")) jump = eng::Director::shared().frames();
+  }
+  ASSERT_NE(jump, 0u) << "the solved step never ran";
+  for (int k = 0; k < 10; ++k) driver.step();
+  std::set<std::string> before, at_jump;
+  for (const FrameDraws::Draw& d : drawn.draws) {
+    EXPECT_FALSE(d.scene == "Case2_level_2" && d.picture == panel)
+        << "frame " << d.frame << " (the jump frame is " << jump << ") draws the second scene's " << panel;
+    if (d.frame == jump - 1) before.insert(d.scene);
+    if (d.frame == jump) at_jump.insert(d.scene);
+  }
+  EXPECT_EQ(before, std::set<std::string>{"Case2_level_2"});
+  EXPECT_EQ(at_jump, std::set<std::string>{"Case2_level_3"});
+}
+
 INSTANTIATE_FOR_ASSEMBLY_SCENES(PieceDragTest);
+INSTANTIATE_TEST_SUITE_P(Case2Level2, CaseTwoJump,
+                         ::testing::Combine(::testing::Values<size_t>(1), ::testing::Values(small_window, large_window)),
+                         assembly_param_name);
 
 }  // namespace
