@@ -1,8 +1,10 @@
-// The piece drag of the assemblies: pick, follow, outline drop, and the
-// solved step that follows the last piece.
+// The piece drag of the assemblies: pick, follow, outline drop, draw order,
+// and the solved step that follows the last piece; case 2's paper pieces
+// under its cloths.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "app/progress.h"
@@ -10,9 +12,17 @@
 #include "engine/core/renderer.h"
 #include "engine/core/settings_store.h"
 #include "engine/core/sprite.h"
+#include "scenes/pile/Case2_level_4.h"
 #include "scenes/support/assembly_params.h"
+#include "scenes/support/pile_params.h"
 
 namespace {
+
+/// Where `child` comes among `parent`'s children as the engine draws them.
+long draw_index(const eng::Node& parent, const eng::Node* child) {
+  const auto order = parent.children_in_draw_order();
+  return std::find(order.begin(), order.end(), child) - order.begin();
+}
 
 class PieceDragTest : public AssemblyTest {
  protected:
@@ -119,8 +129,7 @@ TEST_P(PieceDragTest, APieceIsPlacedUpToItsPictureSizeFromItsOutlineAndNoFurther
 }
 
 TEST_P(PieceDragTest, EveryLoosePieceIsDrawnOverEveryOutlineInPieceOrder) {
-  const auto order = scene().children_in_draw_order();
-  auto index = [&](const eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  auto index = [&](const eng::Node* n) { return draw_index(scene(), n); };
   for (int i = 1; i <= d().count(); ++i) {
     for (int j = 1; j <= d().count(); ++j) EXPECT_LT(index(outline(j)), index(loose(i))) << j << " under " << i;
     if (i > 1) {
@@ -128,6 +137,40 @@ TEST_P(PieceDragTest, EveryLoosePieceIsDrawnOverEveryOutlineInPieceOrder) {
     }
   }
   EXPECT_LT(index(scene().solve_button), index(outline(1)));
+}
+
+// Case 2's pile scene: its cloths over the paper pieces, the paper pieces over their outlines.
+class PaperUnderClothsTest : public PileTest {};
+
+TEST_P(PaperUnderClothsTest, EveryClothIsDrawnOverEveryPaperPieceAndEveryPaperPieceOverEveryOutline) {
+  auto& s = dynamic_cast<Case2_level_4&>(layer());
+  // The lowest and highest draw index of nodes 1..n, each one a child of the scene layer.
+  auto drawn = [&](const auto& nodes, int n) {
+    std::pair<long, long> span{std::numeric_limits<long>::max(), -1};
+    for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
+      const long k = draw_index(s, nodes[i]);
+      EXPECT_LT(k, static_cast<long>(s.children().size())) << nodes[i]->describe() << " is no child of the layer";
+      span = {std::min(span.first, k), std::max(span.second, k)};
+    }
+    return span;
+  };
+  auto expect_order = [&] {
+    const auto outlines = drawn(s.paper_outline, s.paper.count()), papers = drawn(s.paper_piece, s.paper.count());
+    const auto cloths = drawn(s.cover_piece, PileContent::piece_count);
+    EXPECT_LT(papers.second, cloths.first) << "a paper piece is drawn over a cloth";
+    EXPECT_LT(outlines.second, papers.first) << "a paper outline is drawn over a paper piece";
+  };
+  ASSERT_EQ(s.paper.count(), 4);
+  reach_pile();
+  {
+    SCOPED_TRACE("the pile");
+    expect_order();
+  }
+  clear_pieces(PileContent::piece_count, 1);
+  advance(1.1);
+  ASSERT_EQ(s.paper_stage, 1);
+  SCOPED_TRACE("the paper stage");
+  expect_order();
 }
 
 TEST_P(PieceDragTest, TheLastPieceUnlocksAtOnceAndTheSolvedStepStoresTheKeyItsDelayLater) {
@@ -242,5 +285,8 @@ INSTANTIATE_FOR_ASSEMBLY_SCENES(PieceDragTest);
 INSTANTIATE_TEST_SUITE_P(Case2Level2, CaseTwoJump,
                          ::testing::Combine(::testing::Values<size_t>(1), ::testing::Values(small_window, large_window)),
                          assembly_param_name);
+INSTANTIATE_TEST_SUITE_P(Case2Level4, PaperUnderClothsTest,
+                         ::testing::Combine(::testing::Values<size_t>(1), ::testing::Values(small_window, large_window)),
+                         pile_param_name);
 
 }  // namespace
