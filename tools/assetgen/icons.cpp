@@ -122,6 +122,7 @@ void coin(cairo_t* cr, Rgb c) {
   ellipse(cr, 50, 50, 32, 32);
   fs(cr, lighter(c, 0.25), 2);
   TextStyle st = style(Font::bold, 40, darker(c, 0.45));
+  st.symbol = true;
   text(cr, "$", 50, 51, st);
 }
 
@@ -202,6 +203,7 @@ void card_icon(cairo_t* cr, Rgb c) {
   heart(cr, c);
   cairo_restore(cr);
   TextStyle st = style(Font::bold, 18, c);
+  st.symbol = true;
   text(cr, "A", 30, 20, st);
 }
 
@@ -518,6 +520,7 @@ void battery(cairo_t* cr, Rgb c) {
   set(cr, darker(c, 0.35));
   cairo_fill(cr);
   TextStyle st = style(Font::bold, 26, {1, 1, 1});
+  st.symbol = true;
   text(cr, "+", 30, 36, st);
 }
 

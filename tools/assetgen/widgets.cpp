@@ -325,7 +325,7 @@ void hint(Ctx& c) {
       cairo_fill(cr);
       break;
     default: {  // the word under the count
-      TextStyle st = style(Font::bold, r * 0.3, {1, 1, 1}, 2, {0.5, 0.2, 0});
+      TextStyle st = style(Font::bold, r * 0.44, {1, 1, 1}, 2, {0.5, 0.2, 0});
       text(cr, "HINT", cx, cy + r * 0.76, st);
     }
   }
