@@ -1,6 +1,8 @@
 // The generated files: one per manifest line, of the size the manifest gives,
 // sounds short and distinct, particle definitions finite, fonts with their
 // licences, and the same bytes on every run of the generator.
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,6 +114,27 @@ TEST(GeneratedAssets, TheFolderHoldsNoAssetWithoutAManifestLine) {
     if (!f.is_regular_file() || !kinds.count(f.path().extension().string())) continue;
     EXPECT_NE(game_manifest().find(f.path().filename().string()), nullptr) << f.path();
   }
+}
+
+// The game's own labels draw in the shipped fonts: counts, the countdown
+// ("03:00"), "/10 " and the loading percentage. Each of their characters needs
+// a glyph of its own, not the font's empty box.
+TEST(GeneratedAssets, ShippedFontsHaveAGlyphForEveryCharacterOfTheGameLabels) {
+  const std::string characters = "0123456789:/ ";
+  FT_Library lib = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+  int fonts = 0;
+  for (const Entry& e : game_manifest().entries()) {
+    if (e.kind != Kind::font) continue;
+    ++fonts;
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(lib, asset_file(e.name).c_str(), 0, &face), 0) << e.name;
+    for (char ch : characters)
+      EXPECT_NE(FT_Get_Char_Index(face, static_cast<FT_ULong>(ch)), 0u) << e.name << " has no glyph for '" << ch << "'";
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(lib);
+  EXPECT_EQ(fonts, 2);
 }
 
 TEST(GeneratedAssets, SoundsAreShortDistinctAndTheMusicIsACalmLoop) {
