@@ -147,6 +147,25 @@ TEST(SceneLayout, PanelPicturesFitTheirSlotsOnBothPages) {
   }
 }
 
+// The object panel strip paints a frame for each of its five slots; the
+// slot's panel picture sits inside it on the first page and on the second,
+// whose spots lie up to 15 points aside.
+TEST(SceneLayout, PanelPicturesSitInsideTheFramesOfTheStripOnBothPages) {
+  const std::vector<assets::Box> frames = game_manifest().find("panel_new.png")->look.boxes("frames");
+  ASSERT_EQ(frames.size(), 5u);
+  for (const auto& s : asset_fixture::scene_spots()) {
+    for (size_t i = 0; i < 5; ++i) {
+      const assets::Box& f = frames[i];
+      const Rect frame{static_cast<float>(f.x - f.w / 2), static_cast<float>(f.y - f.h / 2), static_cast<float>(f.w),
+                       static_cast<float>(f.h)};
+      Placed first = at(s.objects[i].panel, asset_fixture::kPanelPage1[i].x, asset_fixture::kPanelPage1[i].y);
+      Placed second = at(s.objects[i + 5].panel, s.page2[i].x, s.page2[i].y, i == 4 ? s.panel10_scale : 1.f);
+      EXPECT_TRUE(inside(first.box(), frame)) << s.scene << ": " << first.name << " leaves frame " << i + 1;
+      EXPECT_TRUE(inside(second.box(), frame)) << s.scene << ": " << second.name << " leaves frame " << i + 1;
+    }
+  }
+}
+
 TEST(SceneLayout, EachSceneShowsTenDistinctObjectsThatThePanelNames) {
   const auto& m = game_manifest();
   for (const auto& s : asset_fixture::scene_spots()) {
@@ -400,6 +419,14 @@ TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
     // the suspect's scan line (at half size) sweeps across the picture
     EXPECT_LE(at("Scan_Line.png", 0, 0, 0.5f).w, suspects[0].w);
   }
+}
+
+// The lineup panel is drawn over the lineup strip and hides it from side to side.
+TEST(StageLayout, TheLineupPanelCoversTheLineupStripFromSideToSide) {
+  Placed panel = at("Suspect_View_Panle.png", 512, 123), strip = at("panel_new1.png", 512, 50);
+  EXPECT_LE(panel.box().min_x(), strip.box().min_x());
+  EXPECT_GE(panel.box().max_x(), strip.box().max_x());
+  EXPECT_TRUE(panel.box().intersects(strip.box()));
 }
 
 TEST(StageLayout, TheScanHappensInsideTheScannerFrame) {
