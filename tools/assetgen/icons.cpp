@@ -566,39 +566,38 @@ void glasses(cairo_t* cr, Rgb c) {
   line(cr, 94, 28, 99, 18, c, 4);
 }
 
-// A fishing hook: the eye at the top, the shank, the bend and the barbed point.
-void hook(cairo_t* cr, Rgb c) {
-  auto bend = [&] {
-    cairo_move_to(cr, 50, 24);
-    cairo_line_to(cr, 50, 62);
-    cairo_arc(cr, 31, 62, 19, 0, M_PI);
-    cairo_line_to(cr, 12, 40);
-  };
+// Strokes the current path `width` wide in `c`, edged `edge` wide in a darker
+// shade of it; returns the path, still to be destroyed, for more over it.
+cairo_path_t* edged_stroke(cairo_t* cr, Rgb c, double width, double edge) {
+  cairo_path_t* path = cairo_copy_path(cr);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  bend();
-  set(cr, darker(c, 0.5));
-  cairo_set_line_width(cr, 13);
+  set(cr, darker(c, 0.45));
+  cairo_set_line_width(cr, width + edge);
   cairo_stroke(cr);
+  cairo_append_path(cr, path);
+  set(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  return path;
+}
+
+// A fishing hook: the eye at the top, the shank, the bend and the barbed point.
+void hook(cairo_t* cr, Rgb c) {
   // the barb, pointing back down from the point
   cairo_move_to(cr, 12, 30);
   cairo_line_to(cr, 25, 50);
   cairo_line_to(cr, 12, 47);
   cairo_close_path(cr);
   fs(cr, c, 3);
-  bend();
-  set(cr, c);
-  cairo_set_line_width(cr, 8);
-  cairo_stroke(cr);
+  cairo_move_to(cr, 50, 24);
+  cairo_line_to(cr, 50, 62);
+  cairo_arc(cr, 31, 62, 19, 0, M_PI);
+  cairo_line_to(cr, 12, 40);
+  cairo_path_destroy(edged_stroke(cr, c, 8, 5));
   line(cr, 53, 28, 53, 60, lighter(c, 0.5), 2);
   ellipse(cr, 50, 13, 10, 10);  // the eye, with the line tied through it
-  set(cr, darker(c, 0.5));
-  cairo_set_line_width(cr, 10);
-  cairo_stroke(cr);
-  ellipse(cr, 50, 13, 10, 10);
-  set(cr, c);
-  cairo_set_line_width(cr, 5);
-  cairo_stroke(cr);
+  cairo_path_destroy(edged_stroke(cr, c, 5, 5));
   line(cr, 50, 3, 68, 0, {0.3, 0.3, 0.3}, 1.5);
 }
 
@@ -834,14 +833,7 @@ void waterbottle(cairo_t* cr, Rgb c) {
 // A cord of rope along `path` (already set on `cr`): its body, then the
 // twist of its strands as short slanted marks along it.
 void rope_cord(cairo_t* cr, Rgb c, double width) {
-  cairo_path_t* path = cairo_copy_path(cr);
-  set(cr, darker(c, 0.45));
-  cairo_set_line_width(cr, width + 3);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  cairo_stroke_preserve(cr);
-  set(cr, c);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  cairo_path_t* path = edged_stroke(cr, c, width, 3);
   // the strands: dashes crossing the cord, drawn as a dashed stroke of a
   // narrower line beside a lighter one
   static const double twist[] = {2.2, 3.6};
