@@ -7,7 +7,9 @@
 // The fonts named rounded, marker, sans and sansbold draw the text inside the
 // pictures; the manifest's font entries ship "rounded" and "marker" with
 // their licences under licenses/. The output depends only on the manifest and
-// those files: the same inputs give the same bytes.
+// those files: the same inputs give the same bytes. A picture that paints a
+// word under 10 px tall as its screen shows it, or a character its font has
+// no glyph for, is an error naming the picture and the word.
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
