@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -210,15 +209,15 @@ TEST(SceneLayout, ObjectsAreDrawnForTheirSpotsAndShowAboveThePanelStrip) {
 // ------------------------------------------------------------------ screens
 
 TEST(ScreenLayout, ButtonsAreLargeEnoughToTouch) {
-  // the scale at which a screen shows the picture, where it is not 1
-  const std::map<std::string, float> shown_at = {{"back (1).png", 0.8f}, {"More.png", 0.7f}};
+  // the least scale at which a screen shows the picture, where it is not 1
+  EXPECT_DOUBLE_EQ(game_manifest().find("back (1).png")->look.number("shown", 1), 0.8);
+  EXPECT_DOUBLE_EQ(game_manifest().find("More.png")->look.number("shown", 1), 0.7);
   int buttons = 0;
   for (const assets::Entry& e : game_manifest().entries()) {
     static const std::set<std::string> touched = {"button", "codepiece", "slot", "person", "hint"};
     if (!touched.count(e.look.style) || (e.look.style == "hint" && e.name != "Hint.png")) continue;
-    auto it = shown_at.find(e.name);
-    float scale = it == shown_at.end() ? 1.f : it->second;
-    EXPECT_GE(static_cast<float>(std::min(e.width, e.height)) * scale, 64.f) << e.name;
+    double scale = e.look.number("shown", 1);
+    EXPECT_GE(std::min(e.width, e.height) * scale, 64.0) << e.name;
     ++buttons;
   }
   EXPECT_GT(buttons, 40);
