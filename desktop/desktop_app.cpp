@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "app/game_layer.h"
@@ -17,6 +15,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/script_file.h"
 #include "engine/core/settings_store.h"
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/renderer_choice.h"
@@ -75,15 +74,12 @@ class GameInput : public eng::sdl::InputSink {
 };
 
 bool read_script(const std::string& path, std::vector<ScriptEvent>& events) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "detective: script %s cannot be read\n", path.c_str());
+  std::string text, error;
+  if (!eng::read_script_file(path, text, error)) {
+    std::fprintf(stderr, "detective: script %s\n", error.c_str());
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!parse_script(text.str(), events, error)) {
+  if (!parse_script(text, events, error)) {
     std::fprintf(stderr, "detective: %s: %s\n", path.c_str(), error.c_str());
     return false;
   }

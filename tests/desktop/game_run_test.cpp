@@ -32,12 +32,14 @@ struct ProgramRun {
   }
 };
 
+constexpr const char* offscreen = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software";
+
 /// Runs the program with `args` under env(1) with `env` (options first, then
-/// assignments). A run that blocks is ended after a bound (exit code 124).
-ProgramRun run_program(const desktop_test::ScratchDir& dir, const std::string& args,
-                const std::string& env = "SDL_VIDEODRIVER=offscreen SDL_RENDER_DRIVER=software") {
+/// assignments). A run that blocks is ended after `seconds` (exit code 124).
+ProgramRun run_program(const desktop_test::ScratchDir& dir, const std::string& args, const std::string& env = offscreen,
+                       int seconds = 240) {
   const std::string log = dir / "run.log";
-  const std::string command = "timeout 240 env " + env + " SDL_AUDIODRIVER=dummy " + quoted(DETECTIVE_DESKTOP_PROGRAM) +
+  const std::string command = "timeout " + std::to_string(seconds) + " env " + env + " SDL_AUDIODRIVER=dummy " + quoted(DETECTIVE_DESKTOP_PROGRAM) +
                               " --store " + quoted(dir / "store/settings.xml") + " --assets " +
                               quoted(DETECTIVE_ASSET_DIR) + " " + args + " > " + quoted(log) + " 2>&1";
   ProgramRun r;
@@ -298,6 +300,40 @@ TEST_F(Program, ABadScriptIsRefusedBeforeAWindowOpens) {
   const ProgramRun run = play("12 dance\n", 10);
   EXPECT_EQ(run.exit_code, 2) << run.log;
   EXPECT_TRUE(run.logged("script line 1: unknown verb dance")) << run.log;
+}
+
+// What cannot be a script, and numbers the game cannot hold, are refused in
+// one line before a window opens. Before: /dev/zero grew the program by
+// 600 MB a second, a FIFO held it for good, a folder ran as an empty script;
+// under ASan the three lines stopped the run as a signed overflow and two
+// float-to-int casts out of range.
+TEST_F(Program, AScriptItCannotHoldIsRefusedInOneLineBeforeAWindowOpens) {
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string message;
+  };
+  const std::string fifo = dir / "fifo.txt", folder = dir / "folder";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directories(folder);
+  const std::string lines[] = {"9223372036854775807 click 10 10", "0 click 1e30 1e30", "0 down 3e9 3e9"};
+  const auto line_file = [&](size_t i) { return dir / ("line" + std::to_string(i) + ".txt"); };
+  for (size_t i = 0; i < std::size(lines); ++i) std::ofstream(line_file(i)) << "# one\n" << lines[i] << "\n";
+  const Case cases[] = {
+      {"dev_zero", "/dev/zero", "script /dev/zero: not a regular file"},
+      {"fifo", fifo, "script " + fifo + ": not a regular file"},
+      {"folder", folder, "script " + folder + ": is a folder, not a script"},
+      {"frame_at_the_counters_end", line_file(0), line_file(0) + ": script line 2: expected a frame number from 0 to"},
+      {"click_far_outside", line_file(1), line_file(1) + ": script line 2: click needs X Y, each from -65536 to 65536"},
+      {"press_far_outside", line_file(2), line_file(2) + ": script line 2: down needs X Y, each from -65536 to 65536"},
+  };
+  for (const Case& c : cases) {
+    const ProgramRun run = run_program(dir, "--frames 5 --script " + quoted(c.path), offscreen, 10);
+    EXPECT_EQ(run.exit_code, 2) << c.name << (run.exit_code == 124 ? ": it blocked\n" : "\n") << run.log;
+    EXPECT_EQ(run.log.rfind("detective: " + c.message, 0), 0u) << c.name << ": " << run.log;
+    EXPECT_EQ(run.count("\n"), 1u) << c.name << ": " << run.log;
+    EXPECT_FALSE(std::filesystem::exists(dir / "store/settings.xml")) << c.name;
+  }
 }
 
 }  // namespace
