@@ -168,7 +168,7 @@ int run(const Options& o, const std::string& program) {
     const Uint32 window_id = SDL_GetWindowID(window);
     size_t next_event = 0;
     double since_recreate = 0;
-    bool shot_written = false;
+    bool shot_taken = false;  // the last of --frames N was drawn for --screenshot
     bool presented = false;
     std::vector<std::string> shots;
 
@@ -204,7 +204,10 @@ int run(const Options& o, const std::string& program) {
         backend.finish_frame();
         for (const std::string& file : shots) backend.save_png(file);
         shots.clear();
-        if (fixed && frame + 1 == o.frames && !o.screenshot.empty()) shot_written = backend.save_png(o.screenshot);
+        if (fixed && frame + 1 == o.frames && !o.screenshot.empty()) {
+          backend.save_png(o.screenshot);  // it logs why when it cannot
+          shot_taken = true;
+        }
         backend.present();
         if (!presented) eng::log("first frame presented %.0f ms after start", ms_since_start());
         presented = true;
@@ -237,7 +240,7 @@ int run(const Options& o, const std::string& program) {
       }
     }
     if (director.has_ended()) eng::log("the game ended at frame %ld", frame);
-    if (!o.screenshot.empty() && !shot_written)
+    if (!o.screenshot.empty() && !shot_taken)
       eng::log("screenshot %s not written: it is taken of the last of --frames N, and that frame was not drawn",
                o.screenshot.c_str());
 

@@ -336,4 +336,59 @@ TEST_F(Program, AScriptItCannotHoldIsRefusedInOneLineBeforeAWindowOpens) {
   }
 }
 
+// A screenshot is written beside its place and then renamed into it: what is
+// at the path that is not a regular file is left exactly as it is, with a log
+// line, and the game ends normally. Before: a FIFO held the game in open()
+// until it was killed.
+TEST_F(Program, AScreenshotPathThatIsNoRegularFileIsLeftAsItIs) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* name;
+    bool in_script;  // `N screenshot PATH` in place of --screenshot PATH
+    const char* path;
+    const char* logged;  // empty: written
+  };
+  const Case cases[] = {
+      {"fifo", false, "shot/fifo.png", "it is a FIFO"},
+      {"fifo_in_the_script", true, "shot/fifo.png", "it is a FIFO"},
+      {"link_to_a_fifo", false, "shot/link.png", "it is a FIFO"},
+      {"folder", false, "shot/folder.png", "it is a folder"},
+      {"link_to_a_picture", true, "shot/picture_link.png", ""},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(dir / "shot");
+    fs::create_directories(dir / "shot/folder.png");
+    std::ofstream(dir / "shot/folder.png/mine.txt") << "kept";
+    ASSERT_EQ(::mkfifo((dir / "shot/fifo.png").c_str(), 0600), 0);
+    fs::create_symlink("fifo.png", dir / "shot/link.png");
+    std::ofstream(dir / "shot/picture.png") << "old";
+    fs::create_symlink("picture.png", dir / "shot/picture_link.png");
+    const std::string path = dir / c.path;
+    std::ofstream(dir / "script.txt") << (c.in_script ? "4 screenshot " + path + "\n" : "");
+    const ProgramRun run = run_program(dir, "--frames 5 --script " + quoted(dir / "script.txt") +
+                                                (c.in_script ? "" : " --screenshot " + quoted(path)),
+                                       offscreen, 20);
+    EXPECT_EQ(run.exit_code, 0) << c.name << (run.exit_code == 124 ? ": it blocked\n" : "\n") << run.log;
+    if (*c.logged) {
+      EXPECT_EQ(run.count("screenshot " + path + " not written: " + c.logged), 1u) << c.name << ": " << run.log;
+    } else {
+      EXPECT_FALSE(run.logged("not written")) << c.name << ": " << run.log;
+      EXPECT_EQ(Picture::load(dir / "shot/picture.png").width(), 1024) << c.name;
+    }
+    // Everything is as it was made, but for the picture a link leads to.
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(dir / "shot/fifo.png"))) << c.name;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "shot/link.png"))) << c.name;
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir / "shot/picture_link.png"))) << c.name;
+    std::ifstream kept(dir / "shot/folder.png/mine.txt");
+    std::string text;
+    EXPECT_TRUE(std::getline(kept, text) && text == "kept") << c.name;
+    size_t entries = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "shot")) {
+      ++entries;
+      EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << c.name << ": left behind: " << entry.path();
+    }
+    EXPECT_EQ(entries, 5u) << c.name;
+  }
+}
+
 }  // namespace
