@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,6 +48,25 @@ SDL_Renderer* make_renderer(SDL_Window* window, bool vsync) {
   // the backend's present() finishes every GL frame besides, for the drivers
   // that claim vsync and do not wait.
   return eng::sdl::create_renderer(window, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+}
+
+void hang_up(int) {
+  const int saved = errno;
+  std::raise(SIGTERM);
+  errno = saved;
+}
+
+/// A closed terminal sends SIGHUP: the game then ends as on SIGTERM, which SDL
+/// turns into a quit, so what is pending is written first. Where SIGHUP is
+/// ignored (nohup), it stays ignored.
+void end_on_hang_up() {
+  struct sigaction now {};
+  if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
+  struct sigaction act {};
+  act.sa_handler = hang_up;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_RESTART;
+  ::sigaction(SIGHUP, &act, nullptr);
 }
 
 // Input reaches the running game the way the activity hands it on.
@@ -114,6 +135,7 @@ int run(const Options& o, const std::string& program) {
     no_window(program, "no video device");
     return 1;
   }
+  end_on_hang_up();  // after SDL_Init, which takes SIGTERM and SIGINT
   // Without a display SDL falls back to its offscreen driver: a game nobody
   // can see. Only run there when asked to by name.
   const char* driver = SDL_GetCurrentVideoDriver();

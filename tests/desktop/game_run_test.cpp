@@ -1,13 +1,22 @@
 // The real game in the `detective` program on SDL's offscreen video driver and
 // dummy audio driver, driven by replayed input; its screenshots are compared
 // with what the game's own pictures at their design spots must show.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
+#include <vector>
 
 #include "desktop/support/desktop_support.h"
 #include "desktop/support/screen_model.h"
@@ -390,5 +399,117 @@ TEST_F(Program, AScreenshotPathThatIsNoRegularFileIsLeftAsItIs) {
     EXPECT_EQ(entries, 5u) << c.name;
   }
 }
+
+// --- signals ------------------------------------------------------------------------------
+
+/// The program playing in real time (no --frames), started straight from
+/// here so that a signal reaches it and no shell; stopped with SIGKILL if it
+/// still runs when it goes.
+class PlayingProgram {
+ public:
+  PlayingProgram(const desktop_test::ScratchDir& dir, bool hang_up_ignored) : log_(dir / "run.log") {
+    const std::string store = dir / "store/settings.xml";
+    std::vector<std::string> args = {DETECTIVE_DESKTOP_PROGRAM, "--store", store, "--assets", DETECTIVE_ASSET_DIR};
+    // Made before fork(): the child only execs.
+    std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_RENDER_DRIVER=software", "SDL_AUDIODRIVER=dummy"};
+    for (char** e = environ; *e; ++e)
+      if (std::strncmp(*e, "SDL_", 4) != 0) env.emplace_back(*e);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    for (auto& e : env) envp.push_back(e.data());
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const int fd = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(fd, 1);
+      ::dup2(fd, 2);
+      // As a fresh login's program has them, whatever the test runner ignores.
+      for (int sig : {SIGTERM, SIGINT, SIGHUP}) ::signal(sig, SIG_DFL);
+      if (hang_up_ignored) ::signal(SIGHUP, SIG_IGN);  // what nohup does
+      ::execve(argv[0], argv.data(), envp.data());
+      ::_exit(127);
+    }
+  }
+  ~PlayingProgram() {
+    if (pid_ > 0 && !ended_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  PlayingProgram(const PlayingProgram&) = delete;
+  PlayingProgram& operator=(const PlayingProgram&) = delete;
+
+  std::string log() const {
+    std::ifstream in(log_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  /// Waits up to `seconds` for `text` in the log.
+  bool wait_for_log(const std::string& text, int seconds) const {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds); std::chrono::steady_clock::now() < end;) {
+      if (log().find(text) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  void send(int sig) const { ::kill(pid_, sig); }
+  /// Its wait status once it ended within `seconds`; nullopt while it runs.
+  std::optional<int> ended(int seconds) {
+    for (auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);;) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        ended_ = true;
+        return status;
+      }
+      if (std::chrono::steady_clock::now() >= end) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+ private:
+  std::string log_;
+  pid_t pid_ = -1;
+  bool ended_ = false;
+};
+
+struct SignalCase {
+  const char* name;
+  int signal;
+  bool hang_up_ignored = false;  // started under nohup: SIGHUP changes nothing
+};
+
+class Signals : public testing::TestWithParam<SignalCase> {
+ protected:
+  desktop_test::ScratchDir dir{std::string("signal-") + GetParam().name};
+};
+
+// A signal that asks the game to end lets it write what is pending (the
+// first launch is stored only at the next flush, the background or the end).
+// Before, SIGHUP ended it unwritten.
+TEST_P(Signals, EndTheGameAfterItWritesWhatIsPending) {
+  const SignalCase& c = GetParam();
+  PlayingProgram game(dir, c.hang_up_ignored);
+  ASSERT_TRUE(game.wait_for_log("first frame presented", 60)) << game.log();
+  game.send(c.signal);
+  if (c.hang_up_ignored) {
+    EXPECT_FALSE(game.ended(1)) << "SIGHUP ended the game under nohup\n" << game.log();
+    game.send(SIGTERM);
+  }
+  const std::optional<int> status = game.ended(60);
+  ASSERT_TRUE(status) << "still running 60 s after the signal\n" << game.log();
+  ASSERT_TRUE(WIFEXITED(*status)) << "ended by signal " << WTERMSIG(*status) << "\n" << game.log();
+  EXPECT_EQ(WEXITSTATUS(*status), 0) << game.log();
+  std::ifstream store(dir / "store/settings.xml");
+  std::stringstream text;
+  text << store.rdbuf();
+  EXPECT_NE(text.str().find("<bool key=\"IsLaunchFirst\" value=\"true\""), std::string::npos) << text.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Signals,
+                         testing::Values(SignalCase{"sigterm", SIGTERM}, SignalCase{"sigint", SIGINT},
+                                         SignalCase{"sighup", SIGHUP}, SignalCase{"sighup_under_nohup", SIGHUP, true}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
