@@ -20,6 +20,7 @@
 
 #include "desktop/support/desktop_support.h"
 #include "desktop/support/screen_model.h"
+#include "desktop/support/xvfb.h"
 
 namespace {
 
@@ -398,6 +399,28 @@ TEST_F(Program, AScreenshotPathThatIsNoRegularFileIsLeftAsItIs) {
     }
     EXPECT_EQ(entries, 5u) << c.name;
   }
+}
+
+// Under a real X server, an ASan build of the program ends clean with the
+// project's LeakSanitizer suppressions (tests/lsan.supp), which the asan test
+// preset hands every run. Before, every such run exited 1 on a buffer that
+// libdbus, which SDL's X11 video brings in, never frees.
+TEST_F(Program, UnderAnXServerAnASanBuildEndsWithoutALeakReport) {
+#ifndef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "only an ASan build looks for leaks";
+#endif
+  if (std::system("command -v Xvfb >/dev/null 2>&1") != 0) GTEST_SKIP() << "Xvfb is not installed";
+  const desktop_test::Xvfb server;
+  ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+  // This suite's runs leave leaks unchecked (tests/CMakeLists.txt); this one checks them.
+  const ProgramRun run = run_program(dir, "--frames 30",
+                                     "DISPLAY=" + server.display() +
+                                         " SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software ASAN_OPTIONS=detect_leaks=1 " +
+                                         quoted("LSAN_OPTIONS=suppressions=" DETECTIVE_SOURCE_DIR
+                                                "/tests/lsan.supp:print_suppressions=0"));
+  EXPECT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_FALSE(run.logged("LeakSanitizer")) << run.log;
+  EXPECT_TRUE(run.logged("first frame presented")) << run.log;
 }
 
 // --- signals ------------------------------------------------------------------------------
