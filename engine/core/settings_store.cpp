@@ -171,8 +171,7 @@ std::string link_target(const std::string& path) {
   return at;
 }
 
-/// What is at one of the store's names, its symbolic links not followed
-/// (followed with `follow`).
+/// What is at one of the store's names, its symbolic links not followed.
 struct Found {
   enum Kind { nothing, file, other } kind = nothing;
   mode_t type = 0;        // the S_IFMT bits
@@ -188,16 +187,16 @@ const char* what_is(mode_t mode) {
   if (S_ISBLK(mode)) return "a block device";
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISLNK(mode)) return "a loop of symbolic links";
+  if (S_ISLNK(mode)) return "a symbolic link";
   return "something other than a file";
 }
 
 /// A name that cannot be looked at (no such file, no such folder on the way)
 /// is `nothing`: opening it then fails and says why.
-Found look_at(const std::string& path, bool follow = false) {
+Found look_at(const std::string& path) {
   struct stat st {};
   Found found;
-  if ((follow ? ::stat(path.c_str(), &st) : ::lstat(path.c_str(), &st)) != 0) return found;
+  if (::lstat(path.c_str(), &st) != 0) return found;
   found.type = st.st_mode & S_IFMT;
   if (S_ISREG(st.st_mode)) {
     found.kind = Found::file;
@@ -221,7 +220,9 @@ bool hands_off(std::set<std::string>& left_alone, const std::string& name, const
   if (left_alone.contains(name)) return true;
   const bool store = role == Name::store;
   if (found.kind == Found::other) {
-    log("settings store: \"%s\" is %s, not a regular file: it is left as it is, and %s", name.c_str(), found.what,
+    // The store's name is where its links lead: a link there is one that leads back.
+    const char* what = store && S_ISLNK(found.type) ? "a loop of symbolic links" : found.what;
+    log("settings store: \"%s\" is %s, not a regular file: it is left as it is, and %s", name.c_str(), what,
         store ? "progress is kept in memory, not saved there" : "no last good copy is kept there");
   } else if (found.read_only()) {
     log("settings store: \"%s\" is read-only (mode %04o): %s", name.c_str(), static_cast<unsigned>(found.mode),
@@ -757,14 +758,14 @@ namespace {
 /// game holds, as a single game would, without taking in another's.
 class StoreLock {
  public:
-  /// Something other than a regular file at the lock's name (or at the end of
-  /// its links) is not even opened: it is logged once, and `left_alone` keeps
-  /// the later flushes of this run from trying again.
+  /// Something other than a regular file at the lock's name (a link too) is
+  /// not even opened: it is logged once, and `left_alone` keeps the later
+  /// flushes of this run from trying again.
   StoreLock(const std::string& path, std::set<std::string>& left_alone) {
     const std::string name = lock_path(path);
     if (left_alone.contains(name)) return;
     std::string error;
-    if (const Found found = look_at(name, /*follow=*/true); found.kind == Found::other) {
+    if (const Found found = look_at(name); found.kind == Found::other) {
       // As open_regular_file() says it.
       error = S_ISDIR(found.type) ? "it is a folder" : "not a regular file";
       left_alone.insert(name);
