@@ -1339,10 +1339,13 @@ TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
 
 // --- Permission bits -----------------------------------------------------------------
 
-/// Permission bits of the file at `path`.
-mode_t mode_of(const std::string& path) {
+/// Permission bits of the file at `path`, in octal ("0644"); "none" where there is no file.
+std::string mode_of(const std::string& path) {
   struct stat st {};
-  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+  if (::lstat(path.c_str(), &st) != 0) return "none";
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+  return text;
 }
 
 /// Sets the umask for the life of the value.
@@ -1360,16 +1363,16 @@ class Umask {
 struct StoreMode {
   const char* name;
   std::optional<mode_t> mode;  // the store's before the save; none: there is no store yet
-  mode_t after;                // the store's and its copy's after it
+  const char* after;           // the store's and its copy's after it
 };
 
 void PrintTo(const StoreMode& c, std::ostream* os) { *os << c.name; }
 
 const StoreMode kStoreModes[] = {
-    {"NewStore", std::nullopt, 0644},  // the usual mode of a new file, under the umask 022
-    {"Private", 0600, 0600},
-    {"GroupReads", 0640, 0640},
-    {"GroupWrites", 0664, 0664},
+    {"NewStore", std::nullopt, "0644"},  // the usual mode of a new file, under the umask 022
+    {"Private", 0600, "0600"},
+    {"GroupReads", 0640, "0640"},
+    {"GroupWrites", 0664, "0664"},
 };
 
 class StoreModeTest : public StoreTest, public ::testing::WithParamInterface<StoreMode> {};
@@ -1387,8 +1390,8 @@ TEST_P(StoreModeTest, IsKeptBySavesAndGivenToTheCopy) {
     store.open(file_);
     store.set_int("round", round);
     ASSERT_TRUE(store.flush()) << all_logs();
-    EXPECT_EQ(mode_of(file_), GetParam().after) << std::oct << mode_of(file_);
-    EXPECT_EQ(mode_of(file_ + ".bak"), GetParam().after) << std::oct << mode_of(file_ + ".bak");
+    EXPECT_EQ(mode_of(file_), GetParam().after);
+    EXPECT_EQ(mode_of(file_ + ".bak"), GetParam().after);
   }
   eng::SettingsStore again;
   again.open(file_);
@@ -1435,9 +1438,7 @@ TEST_P(ReadOnlyStoreTest, IsReadButNeverWrittenNorMoved) {
   EXPECT_EQ(describe(file_ + ".bak"), copy);
   EXPECT_EQ(damaged_names(dir_), std::vector<std::string>{});
   EXPECT_FALSE(has_temp_file(dir_));
-  char mode[8];
-  std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(GetParam().mode));
-  EXPECT_EQ(logged({"\"" + file_ + "\" is read-only (mode " + mode + ")", "never written"}), 1u) << all_logs();
+  EXPECT_EQ(logged({"\"" + file_ + "\" is read-only (mode " + mode_of(file_) + ")", "never written"}), 1u) << all_logs();
   EXPECT_EQ(logged({"\"" + file_ + "\" is damaged", "left as it is"}), GetParam().damaged ? 1u : 0u) << all_logs();
   EXPECT_EQ(store.get_int("level_1_2"), 1);
   EXPECT_EQ(store.get_int("level_1_3"), 1);
