@@ -235,6 +235,28 @@ bool hands_off(std::set<std::string>& left_alone, const std::string& name, const
   return true;
 }
 
+/// The store file or its copy, read unless it is what the store leaves alone.
+struct OwnRead {
+  FileRead read;
+  bool kept = false;   // left alone (see hands_off): its damage is never set aside
+  bool other = false;  // no regular file: not even opened (`read` then says `failed`)
+};
+
+/// Something that is not a regular file is neither opened nor moved; a
+/// read-only file is read, but never moved or written.
+OwnRead read_own(std::set<std::string>& left_alone, const std::string& name, Name role) {
+  OwnRead own;
+  const Found found = look_at(name);
+  own.kept = hands_off(left_alone, name, found, role);
+  own.other = found.kind == Found::other;
+  if (own.other) {
+    own.read.status = FileRead::failed;
+  } else {
+    own.read = read_file(name);
+  }
+  return own;
+}
+
 /// CRC-32 of the entries: for each, in key order, its stored form ("int:N" or
 /// "bool:B"), a NUL, its key, a NUL.
 uint32_t checksum(const Values& values) {
@@ -693,35 +715,23 @@ std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
     if (at_open) rewrite_pending_ = unchecked;
     return values;
   };
-  // Something that is not a regular file is neither opened nor moved; a
-  // read-only file is read, but never moved or written.
-  const Found at_main = look_at(file_);
-  const bool main_kept = hands_off(left_alone_, file_, at_main, Name::store);
-  FileRead main;
-  if (at_main.kind == Found::other) {
-    main.status = FileRead::failed;
-  } else {
-    main = read_file(file_);
-    if (main.status == FileRead::ok) {
-      const std::string problem = parse_store(main.data, values, &unchecked);
-      if (problem.empty()) return loaded();
-      set_aside(file_, "is damaged (" + problem + ")", main_kept, main_aside_pending_);
-    } else if (main.status == FileRead::failed) {
-      set_aside(file_, "cannot be read (" + main.error + ")", main_kept, main_aside_pending_);
-    }
+  const OwnRead at_main = read_own(left_alone_, file_, Name::store);
+  const FileRead& main = at_main.read;
+  if (at_main.other) {
+    // Said already, and left as it is.
+  } else if (main.status == FileRead::ok) {
+    const std::string problem = parse_store(main.data, values, &unchecked);
+    if (problem.empty()) return loaded();
+    set_aside(file_, "is damaged (" + problem + ")", at_main.kept, main_aside_pending_);
+  } else if (main.status == FileRead::failed) {
+    set_aside(file_, "cannot be read (" + main.error + ")", at_main.kept, main_aside_pending_);
   }
 
   // At a flush the missing or damaged file is only a source to merge from:
   // what this run holds is written anyway, so there is no start to report.
   const std::string backup = backup_path(file_);
-  const Found at_copy = look_at(backup);
-  const bool copy_kept = hands_off(left_alone_, backup, at_copy, Name::copy);
-  FileRead copy;
-  if (at_copy.kind == Found::other) {
-    copy.status = FileRead::failed;
-  } else {
-    copy = read_file(backup);
-  }
+  const OwnRead at_copy = read_own(left_alone_, backup, Name::copy);
+  const FileRead& copy = at_copy.read;
   if (copy.status == FileRead::missing) {
     // A first run has neither file: nothing to say.
     if (at_open && main.status != FileRead::missing) {
@@ -730,8 +740,8 @@ std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
     return values;
   }
   std::string problem;
-  if (at_copy.kind == Found::other) {
-    // Said already.
+  if (at_copy.other) {
+    // Said already, and left as it is.
   } else if (copy.status == FileRead::ok) {
     problem = parse_store(copy.data, values, &unchecked);
     if (problem.empty()) {
@@ -742,9 +752,9 @@ std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
       }
       return loaded();
     }
-    set_aside(backup, "is damaged (" + problem + ")", copy_kept, backup_aside_pending_);
+    set_aside(backup, "is damaged (" + problem + ")", at_copy.kept, backup_aside_pending_);
   } else {
-    set_aside(backup, "cannot be read (" + copy.error + ")", copy_kept, backup_aside_pending_);
+    set_aside(backup, "cannot be read (" + copy.error + ")", at_copy.kept, backup_aside_pending_);
   }
   if (at_open) log("settings store: no usable copy of \"%s\"; starting empty", file_.c_str());
   return values;
