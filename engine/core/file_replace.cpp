@@ -13,43 +13,12 @@
 namespace eng {
 namespace {
 
-/// What is at a path of mode `mode` that is no regular file, for a log line.
-const char* kind_of(mode_t mode) {
-  if (S_ISDIR(mode)) return "it is a folder";
-  if (S_ISFIFO(mode)) return "it is a FIFO";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "it is a device";
-  if (S_ISSOCK(mode)) return "it is a socket";
-  return "it is not a regular file";
-}
-
 /// False with `error` set when something other than a regular file is at
 /// `path`; true when a regular file or nothing is.
 bool nothing_else_at(const std::string& path, std::string& error) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
-  error = kind_of(st.st_mode);
-  return false;
-}
-
-/// Where the links from `path` end (`path` itself when it is no link): the
-/// links stay, and what they lead to is replaced, or made when it is missing.
-/// False with `error` set on a loop of links, or one that cannot be read.
-bool follow_links(const std::string& path, std::string& target, std::string& error) {
-  target = path;
-  for (int hop = 0; hop < 40; ++hop) {
-    struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
-    char to[PATH_MAX];
-    const ssize_t n = ::readlink(target.c_str(), to, sizeof to);
-    if (n < 0 || static_cast<size_t>(n) == sizeof to) {
-      error = std::string("its link cannot be read (") + (n < 0 ? std::strerror(errno) : "too long") + ")";
-      return false;
-    }
-    const std::string next(to, static_cast<size_t>(n));
-    const size_t slash = target.rfind('/');
-    target = (!next.empty() && next.front() == '/') || slash == std::string::npos ? next : target.substr(0, slash + 1) + next;
-  }
-  error = "its links go round in a loop";
+  error = std::string("it is ") + what_is(st.st_mode);
   return false;
 }
 

@@ -156,19 +156,11 @@ std::string temp_path(const std::string& path, int n) {
 
 /// Where the store at `path` really is: a symbolic link is followed to its
 /// target, link after link, so that a flush replaces the target and the link
-/// stays. A loop ends after a bound; the path reached then fails to open.
+/// stays. A loop ends after a bound; the link reached then is left alone.
 std::string link_target(const std::string& path) {
-  std::string at = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    std::string to(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
-    if (n <= 0 || static_cast<size_t>(n) >= to.size()) break;
-    to.resize(static_cast<size_t>(n));
-    at = to[0] == '/' ? to : at.substr(0, at.size() - name_of(at).size()) + to;
-  }
-  return at;
+  std::string target, error;
+  follow_links(path, target, error);
+  return target;
 }
 
 /// What is at one of the store's names, its symbolic links not followed.
@@ -180,16 +172,6 @@ struct Found {
   /// A file whose owner took the write bit off: read, but never written (for root too).
   bool read_only() const { return kind == file && (mode & S_IWUSR) == 0; }
 };
-
-const char* what_is(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISCHR(mode)) return "a character device";
-  if (S_ISBLK(mode)) return "a block device";
-  if (S_ISFIFO(mode)) return "a FIFO";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISLNK(mode)) return "a symbolic link";
-  return "something other than a file";
-}
 
 /// A name that cannot be looked at (no such file, no such folder on the way)
 /// is `nothing`: opening it then fails and says why.
