@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,7 @@ cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int
   return CAIRO_STATUS_SUCCESS;
 }
 
-std::string render_picture(const Entry& e, const assets::Manifest& m) {
+std::string render_picture(const Entry& e, const assets::Manifest& m, std::vector<assetgen::TextBox>& texts) {
   auto it = assetgen::painters().find(e.look.style);
   if (it == assetgen::painters().end()) throw std::runtime_error("no painter for style '" + e.look.style + "'");
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
@@ -107,13 +108,16 @@ std::string render_picture(const Entry& e, const assets::Manifest& m) {
   std::string png;
   try {
     assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name)};
+    assetgen::begin_text_record();
     it->second(ctx);
+    texts = assetgen::end_text_record();
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_surface_flush(surface);
     if (cairo_surface_write_to_png_stream(surface, append_png, &png) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error("cannot encode PNG");
   } catch (...) {
+    assetgen::end_text_record();
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
     throw;
@@ -151,10 +155,27 @@ std::string copy_font(const Entry& e, const Options& o, const fs::path& out) {
   return read_file(font->second);
 }
 
-std::string render(const Entry& e, const assets::Manifest& m, const Options& o, const fs::path& out) {
+// One line per text drawn on a picture, in manifest order, then drawing order:
+// the picture, the text and its ink box in whole pixels (left, top, right,
+// bottom; y down), rounded outwards.
+std::string caption_table(const std::vector<Entry>& entries, const std::vector<std::vector<assetgen::TextBox>>& texts) {
+  std::string out =
+      "# Texts drawn on the pictures: picture, text, ink box in picture pixels (left top right bottom, y down).\n";
+  char box[96];
+  for (size_t i = 0; i < entries.size(); ++i)
+    for (const assetgen::TextBox& t : texts[i]) {
+      std::snprintf(box, sizeof box, "\t%.0f\t%.0f\t%.0f\t%.0f\n", std::floor(t.x0), std::floor(t.y0), std::ceil(t.x1),
+                    std::ceil(t.y1));
+      out += entries[i].name + "\t" + t.text + box;
+    }
+  return out;
+}
+
+std::string render(const Entry& e, const assets::Manifest& m, const Options& o, const fs::path& out,
+                   std::vector<assetgen::TextBox>& texts) {
   switch (e.kind) {
     case Kind::picture:
-      return render_picture(e, m);
+      return render_picture(e, m, texts);
     case Kind::sound: {
       auto samples = assetgen::synthesise(e);
       auto mp3 = assetgen::encode_mp3(samples, e.look.style == "music" ? 64 : 48);
@@ -193,11 +214,12 @@ int main(int argc, char** argv) {
   std::atomic<uintmax_t> bytes{0};
   std::mutex errors_mutex;
   std::vector<std::string> errors;
+  std::vector<std::vector<assetgen::TextBox>> texts(entries.size());
   auto worker = [&] {
     for (size_t i = next++; i < entries.size(); i = next++) {
       const Entry& e = entries[i];
       try {
-        std::string data = render(e, manifest, opt, out);
+        std::string data = render(e, manifest, opt, out, texts[i]);
         write_file(out / e.name, data);
         bytes += data.size();
       } catch (const std::exception& err) {
@@ -228,6 +250,13 @@ int main(int argc, char** argv) {
     if (f.is_regular_file() && !licences.count(f.path().filename().string())) fs::remove(f.path());
   }
 
+  if (errors.empty()) {
+    try {
+      write_file(out / "captions.tsv", caption_table(entries, texts));
+    } catch (const std::exception& err) {
+      errors.push_back(err.what());
+    }
+  }
   if (!errors.empty()) {
     std::sort(errors.begin(), errors.end());
     for (auto& e : errors) std::cerr << "assetgen: " << e << "\n";

@@ -60,6 +60,17 @@ TextStyle style(Font font, double size, Rgb fill, double outline = 0, Rgb outlin
 
 /// Draws `text` centred on (cx, cy); returns the width it took.
 double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextStyle& st);
+
+/// Where a text landed on its picture: the box of its ink, outline included,
+/// in picture pixels (origin top left, y down).
+struct TextBox {
+  std::string text;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// Starts noting every text that `text` draws on this thread.
+void begin_text_record();
+/// The texts drawn on this thread since begin_text_record, in drawing order; stops noting.
+std::vector<TextBox> end_text_record();
 /// The width `text` would take with this style.
 double measure(cairo_t* cr, const std::string& s, const TextStyle& st);
 
@@ -168,6 +179,13 @@ struct PersonLook {
   std::string extra = "none";  // none | glasses | moustache | beard | pipe | badge
 };
 PersonLook person_from(const assets::Look& look);
+
+/// A box in picture pixels (origin top left, y down).
+struct PlateBox {
+  double x0 = 0, y0 = 0, w = 0, h = 0;
+};
+/// Where a jailed-suspects picture of w x h carries its "ARRESTED: <name>" plate.
+PlateBox arrest_plate(double w, double h);
 void draw_person(cairo_t* cr, double x, double y, double w, double h, const PersonLook& p);
 
 }  // namespace assetgen

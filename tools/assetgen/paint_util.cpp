@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "tools/assetgen/paint.h"
 
@@ -131,10 +132,43 @@ double measure(cairo_t* cr, const std::string& s, const TextStyle& st) {
   return ext.width;
 }
 
+namespace {
+
+thread_local bool g_recording = false;
+thread_local std::vector<TextBox> g_texts;
+
+// Notes the ink box (x, y, w, h in user space) of `s` in device space.
+void note_text(cairo_t* cr, const std::string& s, double x, double y, double w, double h) {
+  if (!g_recording) return;
+  TextBox box{s, 1e30, 1e30, -1e30, -1e30};
+  for (double px : {x, x + w})
+    for (double py : {y, y + h}) {
+      double dx = px, dy = py;
+      cairo_user_to_device(cr, &dx, &dy);
+      box.x0 = std::min(box.x0, dx), box.y0 = std::min(box.y0, dy);
+      box.x1 = std::max(box.x1, dx), box.y1 = std::max(box.y1, dy);
+    }
+  g_texts.push_back(box);
+}
+
+}  // namespace
+
+void begin_text_record() {
+  g_texts.clear();
+  g_recording = true;
+}
+
+std::vector<TextBox> end_text_record() {
+  g_recording = false;
+  return std::exchange(g_texts, {});
+}
+
 double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextStyle& st) {
   if (s.empty()) return 0;
   cairo_save(cr);
   cairo_text_extents_t ext = fit_text(cr, s, st);
+  const double pad = st.outline / 2;
+  note_text(cr, s, cx - ext.width / 2 - pad, cy - ext.height / 2 - pad, ext.width + 2 * pad, ext.height + 2 * pad);
   cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
   cairo_text_path(cr, s.c_str());
   if (st.outline > 0) {
