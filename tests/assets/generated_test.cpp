@@ -194,6 +194,9 @@ TEST(GeneratedAssets, TheGeneratorWritesTheSameBytesAgain) {
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   for (const Entry& e : game_manifest().entries())
     EXPECT_TRUE(read_bytes((again / e.name).string()) == read_bytes(asset_file(e.name))) << e.name << " differs";
+  // and the same table of where the texts landed
+  EXPECT_FALSE(read_bytes(asset_file("captions.tsv")).empty());
+  EXPECT_TRUE(read_bytes((again / "captions.tsv").string()) == read_bytes(asset_file("captions.tsv")));
   fs::remove_all(again);
 }
 

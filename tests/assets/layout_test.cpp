@@ -616,6 +616,21 @@ TEST(CaptionLayout, BarcodeCaptionsShowAroundThePiecesAndAnswers) {
   }
 }
 
+// In the puzzle the barcode lies over the scanner's upper part; below it the
+// scanner shows nothing of its own, no bar beside the lower pieces.
+TEST(CaptionLayout, TheScannerShowsNothingBelowTheBarcode) {
+  const Shown scanner = shown("Bardoce_Scaner.png", S::scanner_spot);
+  for (const SceneEntry& e : barcode_scenes()) {
+    const auto& c = static_cast<const BarcodeContent&>(e.content());
+    const float bottom = at(c.barcode, BarcodeScene::barcode_spot.x, BarcodeScene::barcode_spot.y).box().min_y();
+    const Rect below = scanner.on_screen({0, 0, float(scanner.pixels->w), float(scanner.pixels->h)});
+    int solid = 0;
+    for (float y = below.min_y() + 0.5f; y < bottom; y += 1)
+      for (float x = below.min_x() + 0.5f; x < below.max_x(); x += 1) solid += scanner.opacity_at({x, y}) >= 48;
+    EXPECT_EQ(solid, 0) << c.class_name << ": scanner points below y " << bottom;
+  }
+}
+
 // The lineup with the culprit's four match marks and the arrest button come
 // in, and with a wrong choice's mismatch mark.
 TEST(CaptionLayout, EvidenceCaptionsShowUnderTheMarks) {
