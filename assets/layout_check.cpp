@@ -1,5 +1,7 @@
 #include "assets/layout_check.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -100,6 +102,24 @@ std::vector<Caption> captions_of(const std::vector<Caption>& all, const std::str
   std::vector<Caption> out;
   std::copy_if(all.begin(), all.end(), std::back_inserter(out), [&](const Caption& c) { return c.picture == picture; });
   return out;
+}
+
+Opacity load_opacity(const std::string& path) {
+  cairo_surface_t* s = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(s);
+    throw std::runtime_error(path + ": cannot be read as a PNG picture");
+  }
+  Opacity o;
+  o.w = cairo_image_surface_get_width(s);
+  o.h = cairo_image_surface_get_height(s);
+  const unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  o.alpha.reserve(size_t(o.w) * size_t(o.h));
+  for (int y = 0; y < o.h; ++y)
+    for (int x = 0; x < o.w; ++x) o.alpha.push_back(data[y * stride + x * 4 + 3]);  // ARGB32 in memory: B G R A
+  cairo_surface_destroy(s);
+  return o;
 }
 
 eng::Rect Shown::on_screen(const eng::Rect& b) const {

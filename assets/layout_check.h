@@ -72,6 +72,10 @@ struct Opacity {
   uint8_t at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0 : alpha[size_t(y) * size_t(w) + size_t(x)]; }
 };
 
+/// The opacity of the PNG file at `path`; throws std::runtime_error naming it
+/// when it cannot be read.
+Opacity load_opacity(const std::string& path);
+
 /// A picture as one moment of a screen shows it: centred on its design spot,
 /// scaled, and (a bar indicator) shown only in its left `shown` part.
 struct Shown {

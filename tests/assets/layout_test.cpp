@@ -3,7 +3,6 @@
 // buttons large enough to touch, locks over their slots, pieces with a fair
 // drop tolerance, covers that hide the evidence, suspects kept apart, and
 // captions that nothing drawn over them covers.
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -495,21 +494,8 @@ TEST(LayoutCheck, ReadsTheCaptionTableAndNamesItsFaults) {
 const assets::Opacity& pixels(const std::string& name) {
   static std::map<std::string, assets::Opacity> cache;
   auto it = cache.find(name);
-  if (it != cache.end()) return it->second;
-  assets::Opacity o;
-  cairo_surface_t* s = cairo_image_surface_create_from_png(asset_fixture::asset_file(name).c_str());
-  if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS) {
-    o.w = cairo_image_surface_get_width(s);
-    o.h = cairo_image_surface_get_height(s);
-    const unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < o.h; ++y)
-      for (int x = 0; x < o.w; ++x) o.alpha.push_back(data[y * stride + x * 4 + 3]);  // ARGB32: B G R A
-  } else {
-    ADD_FAILURE() << name << " cannot be read";
-  }
-  cairo_surface_destroy(s);
-  return cache.emplace(name, std::move(o)).first->second;
+  if (it == cache.end()) it = cache.emplace(name, assets::load_opacity(asset_fixture::asset_file(name))).first;
+  return it->second;
 }
 
 const std::vector<assets::Caption>& drawn_texts() {
