@@ -52,7 +52,9 @@ void evidence(Ctx& c) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
-  double wh = word.empty() ? 0 : std::clamp(c.h * 0.18, 14.0, 30.0);
+  // the plate's word stands at 0.78 of its height and no lower than a word may show
+  double least = size_for_letter_height(cr, Font::bold, kMinLetterHeight + 0.5) / 0.78;
+  double wh = word.empty() ? 0 : std::max(std::clamp(c.h * 0.18, 14.0, 30.0), least);
   double pad = card ? 10 : 2;
   // The name plate sits under the icon, or (word_place=top) over it; word_width
   // narrows it to the middle of the picture.
@@ -385,7 +387,7 @@ void barcode(Ctx& c) {
   cairo_fill(cr);
   TextStyle st = style(Font::regular, 15, {0.1, 0.1, 0.1}, 0, {0, 0, 0}, x1 - x0 - 8);
   text(cr, "EVIDENCE", (x0 + x1) / 2, c.h * 0.6, st);
-  text(cr, c.look().get("seed"), (x0 + x1) / 2, c.h * 0.8, st);
+  text(cr, c.look().get("name", c.look().get("seed")), (x0 + x1) / 2, c.h * 0.8, st);
 }
 
 void code_card(Ctx& c, Rgb border, bool tick) {
