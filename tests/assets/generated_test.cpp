@@ -224,6 +224,9 @@ TEST(GeneratedAssets, TheGeneratorWritesTheSameBytesAgain) {
   ASSERT_TRUE(run_generator(std::string(DETECTIVE_SOURCE_DIR) + "/assets/manifest.tsv", again.path()));
   for (const Entry& e : game_manifest().entries())
     EXPECT_TRUE(read_bytes(again / e.name) == read_bytes(asset_file(e.name))) << e.name << " differs";
+  // and the same table of where the texts landed
+  EXPECT_FALSE(read_bytes(asset_file("captions.tsv")).empty());
+  EXPECT_TRUE(read_bytes(again / "captions.tsv") == read_bytes(asset_file("captions.tsv")));
 }
 
 // A word that would show under 10 px on the 1024 x 768 screen, where its

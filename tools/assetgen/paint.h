@@ -65,11 +65,14 @@ double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextS
 
 /// A text that `text` painted: its letter height is the height of a capital
 /// letter at the size it was drawn, in the picture's pixels (turns and scales
-/// of the drawing included).
+/// of the drawing included); its box is where its ink (outline included)
+/// landed, in picture pixels (origin top left, y down).
 struct PaintedText {
   std::string text;
   Font font = Font::bold;
   double letter_height = 0;
+  bool symbol = false;  // drawn as part of a drawing, not a word to read
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 /// The texts painted on this thread since the last call, in painting order.
 std::vector<PaintedText> take_painted_texts();
@@ -185,6 +188,13 @@ struct PersonLook {
   std::string extra = "none";  // none | glasses | moustache | beard | pipe | badge
 };
 PersonLook person_from(const assets::Look& look);
+
+/// A box in picture pixels (origin top left, y down).
+struct PlateBox {
+  double x0 = 0, y0 = 0, w = 0, h = 0;
+};
+/// Where a jailed-suspects picture of w x h carries its "ARRESTED: <name>" plate.
+PlateBox arrest_plate(double w, double h);
 void draw_person(cairo_t* cr, double x, double y, double w, double h, const PersonLook& p);
 
 }  // namespace assetgen

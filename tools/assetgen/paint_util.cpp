@@ -148,6 +148,22 @@ double letter_height(cairo_t* cr) {
   return std::hypot(dx, dy);
 }
 
+// Notes a text about to be drawn centred on (cx, cy) as `text` lays it out:
+// its letter height and the device box of its ink.
+void painted(cairo_t* cr, const std::string& s, const TextStyle& st, const cairo_text_extents_t& ext, double cx,
+             double cy) {
+  PaintedText t{s, st.font, letter_height(cr), st.symbol, 1e30, 1e30, -1e30, -1e30};
+  const double pad = st.outline / 2;
+  for (double px : {-ext.width / 2 - pad, ext.width / 2 + pad})
+    for (double py : {-ext.height / 2 - pad, ext.height / 2 + pad}) {
+      double dx = cx + px, dy = cy + py;
+      cairo_user_to_device(cr, &dx, &dy);
+      t.x0 = std::min(t.x0, dx), t.y0 = std::min(t.y0, dy);
+      t.x1 = std::max(t.x1, dx), t.y1 = std::max(t.y1, dy);
+    }
+  g_painted.push_back(t);
+}
+
 }  // namespace
 
 std::vector<PaintedText> take_painted_texts() {
@@ -179,7 +195,7 @@ double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextS
   cairo_save(cr);
   cairo_text_extents_t ext = fit_text(cr, s, st);
   check_glyphs(cr, s, st);
-  if (!st.symbol) g_painted.push_back({s, st.font, letter_height(cr)});
+  painted(cr, s, st, ext, cx, cy);
   cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
   cairo_text_path(cr, s.c_str());
   if (st.outline > 0) {

@@ -390,25 +390,27 @@ void mark(Ctx& c) {
   cairo_t* cr = c.cr;
   bool tick = c.look().get("kind") == "tick";
   Rgb col = tick ? Rgb{0.18, 0.7, 0.25} : Rgb{0.85, 0.15, 0.15};
-  double r = std::min(c.w, c.h) / 2 - 4;
-  ellipse(cr, c.w / 2, c.h / 2, r, r);
+  // A disc in the upper part of the picture: over an evidence card it marks
+  // the picture and leaves the card's name below it in view.
+  double r = std::min(c.w, c.h) * 0.37, cx = c.w / 2, cy = 4 + r;
+  ellipse(cr, cx, cy, r, r);
   set(cr, col, 0.92);
   cairo_fill_preserve(cr);
   set(cr, {1, 1, 1});
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  cairo_set_line_width(cr, r * 0.28);
+  cairo_set_line_width(cr, r * 0.3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (tick) {
-    cairo_move_to(cr, c.w * 0.28, c.h * 0.52);
-    cairo_line_to(cr, c.w * 0.44, c.h * 0.68);
-    cairo_line_to(cr, c.w * 0.74, c.h * 0.34);
+    cairo_move_to(cr, cx - 0.48 * r, cy + 0.04 * r);
+    cairo_line_to(cr, cx - 0.13 * r, cy + 0.39 * r);
+    cairo_line_to(cr, cx + 0.52 * r, cy - 0.35 * r);
   } else {
-    cairo_move_to(cr, c.w * 0.32, c.h * 0.32);
-    cairo_line_to(cr, c.w * 0.68, c.h * 0.68);
-    cairo_move_to(cr, c.w * 0.68, c.h * 0.32);
-    cairo_line_to(cr, c.w * 0.32, c.h * 0.68);
+    cairo_move_to(cr, cx - 0.39 * r, cy - 0.39 * r);
+    cairo_line_to(cr, cx + 0.39 * r, cy + 0.39 * r);
+    cairo_move_to(cr, cx + 0.39 * r, cy - 0.39 * r);
+    cairo_line_to(cr, cx - 0.39 * r, cy + 0.39 * r);
   }
   cairo_stroke(cr);
 }
