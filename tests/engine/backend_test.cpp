@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/media_header.h"
 #include "engine/core/texture.h"
 #include "engine_fixture.h"
 #include "in_child.h"
