@@ -514,9 +514,12 @@ bool SdlBackend::save_png(const std::string& path) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
     }
-    ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::string error;
+    ok = save_file(path, error, [&](SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0) == 0; });
+    if (!ok) log("screenshot %s not written: %s", path.c_str(), error.c_str());
+  } else {
+    log("screenshot %s not written: the frame cannot be read back (%s)", path.c_str(), SDL_GetError());
   }
-  if (!ok) log("screenshot %s could not be written (%s)", path.c_str(), SDL_GetError());
   SDL_FreeSurface(s);
   return ok;
 }

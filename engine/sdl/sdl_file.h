@@ -1,7 +1,7 @@
 #pragma once
 // SDL's loaders (pictures, sounds, fonts) read files the engine opened, so
 // that they refuse a FIFO, device or folder as every other loader does,
-// without blocking the game.
+// without blocking the game; its writers write through eng::replace_file.
 #include <SDL.h>
 
 #include <functional>
@@ -32,5 +32,10 @@ auto load_file(const std::string& path, std::string& error, Load&& load, const F
   if (!loaded) error = SDL_GetError();
   return loaded;
 }
+
+/// Puts at `path` what `save` (one of SDL's writers, handed a stream it must
+/// not close; false on failure) writes, as eng::replace_file puts a file in
+/// place; false, with the reason in `error`, when it was not put there.
+bool save_file(const std::string& path, std::string& error, const std::function<bool(SDL_RWops*)>& save);
 
 }  // namespace eng::sdl

@@ -7,3 +7,6 @@ target_link_libraries(assets_tests PRIVATE PkgConfig::PUGIXML)
 # The hidden-object checks read the built pictures with cairo.
 pkg_check_modules(ASSET_TEST_CAIRO REQUIRED IMPORTED_TARGET cairo)
 target_link_libraries(assets_tests PRIVATE PkgConfig::ASSET_TEST_CAIRO)
+# The font checks open the shipped fonts with FreeType.
+pkg_check_modules(ASSET_TEST_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(assets_tests PRIVATE PkgConfig::ASSET_TEST_FREETYPE)

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -147,6 +146,25 @@ TEST(SceneLayout, PanelPicturesFitTheirSlotsOnBothPages) {
   }
 }
 
+// The object panel strip paints a frame for each of its five slots; the
+// slot's panel picture sits inside it on the first page and on the second,
+// whose spots lie up to 15 points aside.
+TEST(SceneLayout, PanelPicturesSitInsideTheFramesOfTheStripOnBothPages) {
+  const std::vector<assets::Box> frames = game_manifest().find("panel_new.png")->look.boxes("frames");
+  ASSERT_EQ(frames.size(), 5u);
+  for (const auto& s : asset_fixture::scene_spots()) {
+    for (size_t i = 0; i < 5; ++i) {
+      const assets::Box& f = frames[i];
+      const Rect frame{static_cast<float>(f.x - f.w / 2), static_cast<float>(f.y - f.h / 2), static_cast<float>(f.w),
+                       static_cast<float>(f.h)};
+      Placed first = at(s.objects[i].panel, asset_fixture::kPanelPage1[i].x, asset_fixture::kPanelPage1[i].y);
+      Placed second = at(s.objects[i + 5].panel, s.page2[i].x, s.page2[i].y, i == 4 ? s.panel10_scale : 1.f);
+      EXPECT_TRUE(inside(first.box(), frame)) << s.scene << ": " << first.name << " leaves frame " << i + 1;
+      EXPECT_TRUE(inside(second.box(), frame)) << s.scene << ": " << second.name << " leaves frame " << i + 1;
+    }
+  }
+}
+
 TEST(SceneLayout, EachSceneShowsTenDistinctObjectsThatThePanelNames) {
   const auto& m = game_manifest();
   for (const auto& s : asset_fixture::scene_spots()) {
@@ -191,15 +209,15 @@ TEST(SceneLayout, ObjectsAreDrawnForTheirSpotsAndShowAboveThePanelStrip) {
 // ------------------------------------------------------------------ screens
 
 TEST(ScreenLayout, ButtonsAreLargeEnoughToTouch) {
-  // the scale at which a screen shows the picture, where it is not 1
-  const std::map<std::string, float> shown_at = {{"back (1).png", 0.8f}, {"More.png", 0.7f}};
+  // the least scale at which a screen shows the picture, where it is not 1
+  EXPECT_DOUBLE_EQ(game_manifest().find("back (1).png")->look.number("shown", 1), 0.8);
+  EXPECT_DOUBLE_EQ(game_manifest().find("More.png")->look.number("shown", 1), 0.7);
   int buttons = 0;
   for (const assets::Entry& e : game_manifest().entries()) {
     static const std::set<std::string> touched = {"button", "codepiece", "slot", "person", "hint"};
     if (!touched.count(e.look.style) || (e.look.style == "hint" && e.name != "Hint.png")) continue;
-    auto it = shown_at.find(e.name);
-    float scale = it == shown_at.end() ? 1.f : it->second;
-    EXPECT_GE(static_cast<float>(std::min(e.width, e.height)) * scale, 64.f) << e.name;
+    double scale = e.look.number("shown", 1);
+    EXPECT_GE(std::min(e.width, e.height) * scale, 64.0) << e.name;
     ++buttons;
   }
   EXPECT_GT(buttons, 40);
@@ -400,6 +418,14 @@ TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
     // the suspect's scan line (at half size) sweeps across the picture
     EXPECT_LE(at("Scan_Line.png", 0, 0, 0.5f).w, suspects[0].w);
   }
+}
+
+// The lineup panel is drawn over the lineup strip and hides it from side to side.
+TEST(StageLayout, TheLineupPanelCoversTheLineupStripFromSideToSide) {
+  Placed panel = at("Suspect_View_Panle.png", 512, 123), strip = at("panel_new1.png", 512, 50);
+  EXPECT_LE(panel.box().min_x(), strip.box().min_x());
+  EXPECT_GE(panel.box().max_x(), strip.box().max_x());
+  EXPECT_TRUE(panel.box().intersects(strip.box()));
 }
 
 TEST(StageLayout, TheScanHappensInsideTheScannerFrame) {

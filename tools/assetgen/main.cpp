@@ -7,7 +7,9 @@
 // The fonts named rounded, marker, sans and sansbold draw the text inside the
 // pictures; the manifest's font entries ship "rounded" and "marker" with
 // their licences under licenses/. The output depends only on the manifest and
-// those files: the same inputs give the same bytes.
+// those files: the same inputs give the same bytes. A picture that paints a
+// word under 10 px tall as its screen shows it, or a character its font has
+// no glyph for, is an error naming the picture and the word.
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -99,6 +101,24 @@ cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int
   return CAIRO_STATUS_SUCCESS;
 }
 
+// Every word painted into a picture must read on the 1024 x 768 screen, where
+// the picture shows at its design size times the scale that its screen gives
+// it (the look's shown=, 1 where it has none).
+void check_letters(const Entry& e) {
+  double shown = e.look.number("shown", 1);
+  std::string small;
+  for (const assetgen::PaintedText& t : assetgen::take_painted_texts()) {
+    double height = t.letter_height * shown;
+    if (height >= assetgen::kMinLetterHeight) continue;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.1f", height);
+    small += (small.empty() ? "" : ", ") + ("'" + t.text + "' (" + figure + " px)");
+  }
+  if (!small.empty())
+    throw std::runtime_error("words under " + std::to_string(static_cast<int>(assetgen::kMinLetterHeight)) +
+                             " px tall on the 1024 x 768 screen: " + small);
+}
+
 std::string render_picture(const Entry& e, const assets::Manifest& m) {
   auto it = assetgen::painters().find(e.look.style);
   if (it == assetgen::painters().end()) throw std::runtime_error("no painter for style '" + e.look.style + "'");
@@ -107,7 +127,9 @@ std::string render_picture(const Entry& e, const assets::Manifest& m) {
   std::string png;
   try {
     assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name)};
+    assetgen::take_painted_texts();
     it->second(ctx);
+    check_letters(e);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_surface_flush(surface);

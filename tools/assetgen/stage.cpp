@@ -52,7 +52,9 @@ void evidence(Ctx& c) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
-  double wh = word.empty() ? 0 : std::clamp(c.h * 0.18, 14.0, 30.0);
+  // the plate's word stands at 0.78 of its height and no lower than a word may show
+  double least = size_for_letter_height(cr, Font::bold, kMinLetterHeight + 0.5) / 0.78;
+  double wh = word.empty() ? 0 : std::max(std::clamp(c.h * 0.18, 14.0, 30.0), least);
   double pad = card ? 10 : 2;
   draw_icon(cr, c.look().get("icon"), pad, pad, c.w - 2 * pad, c.h - 2 * pad - wh, col);
   if (!word.empty()) word_plate(cr, word, c.w / 2, c.h - wh / 2 - pad / 2, c.w - 2 * pad, wh, col);
@@ -374,7 +376,7 @@ void barcode(Ctx& c) {
     text(cr, "?", gx, c.h / 2, st);
   }
   TextStyle st = style(Font::regular, 16, {0.1, 0.1, 0.1});
-  text(cr, "EVIDENCE  " + c.look().get("seed"), c.w / 2, c.h - 14, st);
+  text(cr, "EVIDENCE  " + c.look().get("name", c.look().get("seed")), c.w / 2, c.h - 14, st);
 }
 
 void code_card(Ctx& c, Rgb border, bool tick) {

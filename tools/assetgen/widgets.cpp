@@ -256,7 +256,8 @@ void strip(Ctx& c) {
   Rgb col = c.colour("colour", "#3e2723");
   std::string kind = c.look().get("kind");
   if (kind == "lineup") {
-    gradient_box(cr, 4, 4, c.w - 8, c.h - 8, 26, lighter(col, 0.2), darker(col, 0.4), {1, 0.82, 0.3}, 5);
+    // side to side, so that the strip under it shows at neither end
+    gradient_box(cr, 2.5, 4, c.w - 5, c.h - 8, 26, lighter(col, 0.2), darker(col, 0.4), {1, 0.82, 0.3}, 5);
     // frames under the four evidence pictures (design x 230, 400, 630, 812; y 120)
     for (double ex : {230.0, 400.0, 630.0, 812.0}) {
       double x = ex - (512 - c.w / 2);
@@ -272,9 +273,10 @@ void strip(Ctx& c) {
   set(cr, {1, 0.8, 0.3});
   cairo_fill(cr);
   if (kind != "objects") return;
-  // panel frames at the picture spots (design y 35 from the strip's bottom edge)
-  for (double px : {187.0, 344.0, 510.0, 675.0, 845.0}) {
-    rounded_rect(cr, px - 72, c.h - 35 - 31, 144, 62, 12);
+  // the frames that the panel pictures sit in on both pages (design points,
+  // the strip lying along the bottom of the screen)
+  for (const assets::Box& f : c.look().boxes("frames")) {
+    rounded_rect(cr, f.x - f.w / 2, c.h - f.y - f.h / 2, f.w, f.h, 12);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.7);
@@ -325,7 +327,7 @@ void hint(Ctx& c) {
       cairo_fill(cr);
       break;
     default: {  // the word under the count
-      TextStyle st = style(Font::bold, r * 0.3, {1, 1, 1}, 2, {0.5, 0.2, 0});
+      TextStyle st = style(Font::bold, r * 0.44, {1, 1, 1}, 2, {0.5, 0.2, 0});
       text(cr, "HINT", cx, cy + r * 0.76, st);
     }
   }
