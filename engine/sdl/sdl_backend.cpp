@@ -12,6 +12,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/media_header.h"
 #include "engine/core/particles.h"
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
@@ -220,7 +221,13 @@ SDL_Texture* SdlBackend::texture_of(SDL_Surface* surface) const {
 
 bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*& texture, Picture& picture) {
   std::string why;
-  SDL_Surface* decoded = load_file(path, why, [](SDL_RWops* file) { return IMG_Load_RW(file, 1); });
+  // Sized from the header first: a picture over the limit is never decoded.
+  SDL_Surface* decoded = load_file(
+      path, why, [](SDL_RWops* file) { return IMG_Load_RW(file, 1); },
+      [](int fd, long long, std::string& error) {
+        Size header_size;
+        return read_png_size(fd, header_size, &error);
+      });
   if (!decoded) {
     log("picture %s: %s", path.c_str(), why.c_str());
     return false;

@@ -12,12 +12,14 @@
 
 namespace eng::sdl {
 
-SDL_RWops* open_file_stream(const std::string& path, std::string& error) {
+SDL_RWops* open_file_stream(const std::string& path, std::string& error, const FileCheck& check) {
   RegularFile file = open_regular_file(path, O_RDONLY);
   if (file.status() != RegularFile::ok) {
     error = file.error();
     return nullptr;
   }
+  // Judged on the descriptor the loader then reads: the file checked is the one decoded.
+  if (check && !check(file.fd(), file.size(), error)) return nullptr;
   std::FILE* stream = ::fdopen(file.fd(), "rb");
   if (!stream) {
     error = std::strerror(errno);

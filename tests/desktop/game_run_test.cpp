@@ -87,10 +87,11 @@ constexpr long play_frame = 575;     // 9.6 s
 constexpr long click_frame = 580;
 constexpr long title_frame = 600;
 
-ScreenModel loading(int w, int h, float bar) {
+/// `background` false: its background drawn empty.
+ScreenModel loading(int w, int h, float bar, bool background = true) {
   ScreenModel m(w, h, DETECTIVE_ASSET_DIR);
-  m.add({"loading_screen_bg.png", 512, 384})
-      .add({"poitrat_loading_02.png", 512, 354})
+  if (background) m.add({"loading_screen_bg.png", 512, 384});
+  m.add({"poitrat_loading_02.png", 512, 354})
       .add({"count_button.png", 512, 280})
       .add({"poitrat_loading_01.png", 512, 354, 1, bar})
       // The number on the plate is text.
@@ -98,6 +99,23 @@ ScreenModel loading(int w, int h, float bar) {
   return m;
 }
 constexpr size_t bar_layer = 3;
+
+/// The title menu 20 frames after the play button was clicked.
+ScreenModel title_menu(int w, int h) {
+  ScreenModel m(w, h, DETECTIVE_ASSET_DIR);
+  m.add({"Theme_BG_01.png", 512, 384})
+      .add({"Tittle.png", 509, 540})
+      .add({"Play.png", 513, 320})
+      .add({"Line.png", 150, 384})  // rests at its start for its first 1.5 s
+      .add({"Theme_BG_02.png", 512, 384})
+      .add({"Theme_BG_03.png", 512, 384})
+      // Pulsing nodes: their scale actions have absolute targets, so in a
+      // big window they first shrink towards them.
+      .pulsing({"Character.png", 512, 280}, 0.45f, 1)
+      .pulsing({"Crdits_btn.png", 513, 150}, 0.45f, 1)
+      .pulsing({"More.png", 730, 96}, 0.3f, 0.8f);
+  return m;
+}
 
 struct RunCase {
   const char* name;
@@ -161,18 +179,7 @@ TEST_P(GameRun, LoadingScreenAndTitleMenuShowTheirNodesWhereTheGamePutsThem) {
   expect_shows(play, ready, 0, "loading background", 100);
 
   // A click on it opens the title menu.
-  ScreenModel title(c.width, c.height, DETECTIVE_ASSET_DIR);
-  title.add({"Theme_BG_01.png", 512, 384})
-      .add({"Tittle.png", 509, 540})
-      .add({"Play.png", 513, 320})
-      .add({"Line.png", 150, 384})  // rests at its start for its first 1.5 s
-      .add({"Theme_BG_02.png", 512, 384})
-      .add({"Theme_BG_03.png", 512, 384})
-      // Pulsing nodes: their scale actions have absolute targets, so in a
-      // big window they first shrink towards them.
-      .pulsing({"Character.png", 512, 280}, 0.45f, 1)
-      .pulsing({"Crdits_btn.png", 513, 150}, 0.45f, 1)
-      .pulsing({"More.png", 730, 96}, 0.3f, 0.8f);
+  const ScreenModel title = title_menu(c.width, c.height);
   const Picture shot = Picture::load(dir / "title.png");
   expect_shows(shot, title, 1, "title picture");
   expect_shows(shot, title, 2, "title menu play button");
@@ -534,5 +541,72 @@ INSTANTIATE_TEST_SUITE_P(Cases, Signals,
                          testing::Values(SignalCase{"sigterm", SIGTERM}, SignalCase{"sigint", SIGINT},
                                          SignalCase{"sighup", SIGHUP}, SignalCase{"sighup_under_nohup", SIGHUP, true}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+// --- pictures and sounds that would swell or crash -----------------------------------------
+
+/// A run on the game's own assets but for a few files of the test's own: a
+/// later --assets takes the place of the one run_program gives.
+class OwnAssets : public Program {
+ protected:
+  OwnAssets() { desktop_test::link_assets(DETECTIVE_ASSET_DIR, assets); }
+  /// The file that takes the place of the game's asset `name`.
+  std::string replace(const std::string& name) const {
+    const std::string path = assets + "/" + name;
+    std::filesystem::remove(path);
+    return path;
+  }
+  /// Plays `script` after the play button of the loading screen was clicked
+  /// and the title menu shot.
+  ProgramRun play_own(const std::string& script, long frames) {
+    return play(std::to_string(click_frame) + " click 512 414\n" + std::to_string(title_frame) + " screenshot " +
+                    (dir / "title.png") + "\n" + script,
+                frames, "--assets " + quoted(assets));
+  }
+  /// The title menu was up.
+  void expect_title_menu() const {
+    expect_shows(Picture::load(dir / "title.png"), title_menu(1024, 768), 1, "title picture");
+  }
+  const std::string assets = dir / "assets";
+};
+
+TEST_F(OwnAssets, APictureLargerThanTheLimitIsRefusedFromItsHeaderAndDrawnEmpty) {
+  // 16384 x 16384 grey texels in about 300 kB: a gigabyte or two, decoded.
+  const std::string huge = replace("loading_screen_bg.png");
+  ASSERT_TRUE(desktop_test::write_grey_png(huge, 16384, 16384));
+  const ProgramRun run = play_own(std::to_string(bar_20_frame) + " screenshot " + (dir / "bar20.png") + "\n", title_frame + 1);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(run.count("picture " + huge + ": 16384x16384 texels, more than the 4096x4096 allowed"), 1u) << run.log;
+  EXPECT_EQ(run.count("picture \"loading_screen_bg.png\" could not be loaded from " + huge + "; shown empty"), 1u)
+      << run.log;
+  // The loading screen over nothing: black where its background would be.
+  const ScreenModel bare = loading(1024, 768, 0.2f, false);
+  expect_shows(Picture::load(dir / "bar20.png"), bare, 0, "portrait over an empty background");
+  expect_shows(Picture::load(dir / "bar20.png"), bare, bar_layer - 1, "bar at 20 %");
+  expect_title_menu();
+}
+
+TEST_F(OwnAssets, SoundsThatWouldCrashOrSwellTheMixerAreRefusedAndTheGameGoesOn) {
+  // As the music: 144 bytes of WAV with no channels (SIGFPE in the mixer's loader).
+  desktop_test::write_wav(replace("main.mp3"), {0, 22050, 16}, std::string(100, '\0'));
+  // As effects: 2 MiB of silent MP3 frames (decoded whole, 90 MB), and 20 kB
+  // of WAV at 1 Hz (stretched to the mixer's 44.1 kHz, 600 MB).
+  const std::string click = replace("click.mp3");
+  desktop_test::write_silent_mp3(click, 2u << 20);
+  desktop_test::write_wav(replace("fix_success.mp3"), {1, 1, 8}, std::string(20000, '\x80'));
+  // The title menu's play button plays the second effect.
+  const ProgramRun run = play_own(std::to_string(title_frame + 10) + " click 513 448\n", title_frame + 40);
+  ASSERT_EQ(run.exit_code, 0) << run.log;
+  EXPECT_EQ(run.count("music \"main.mp3\" could not be loaded from " + assets + "/main.mp3 (0 channels); no music"), 1u)
+      << run.log;
+  EXPECT_EQ(run.count("effect \"click.mp3\" could not be loaded from " + click + " (" +
+                      std::to_string(std::filesystem::file_size(click)) + " bytes, more than the 1048576 allowed)"),
+            1u)
+      << run.log;
+  EXPECT_EQ(run.count("effect \"fix_success.mp3\" could not be loaded from " + assets +
+                      "/fix_success.mp3 (a sample rate of 1 Hz, outside 8000 to 384000)"),
+            1u)
+      << run.log;
+  expect_title_menu();
+}
 
 }  // namespace
