@@ -74,6 +74,20 @@ double Look::number(const std::string& key, double fallback) const {
   return v;
 }
 
+std::vector<Box> Look::boxes(const std::string& key) const {
+  std::vector<Box> out;
+  std::stringstream list(get(key));
+  std::string item;
+  while (std::getline(list, item, ';')) {
+    Box b;
+    char tail = 0;
+    if (std::sscanf(item.c_str(), "%lf,%lf,%lf,%lf%c", &b.x, &b.y, &b.w, &b.h, &tail) != 4 || b.w <= 0 || b.h <= 0)
+      throw std::runtime_error("parameter " + key + ": '" + item + "' is not a box x,y,w,h");
+    out.push_back(b);
+  }
+  return out;
+}
+
 Look parse_look(std::string_view text) {
   Look look;
   size_t i = 0;

@@ -23,6 +23,11 @@ enum class Kind { picture, sound, particles, font };
 
 std::string_view kind_name(Kind k);
 
+/// A box in design points (1024 x 768, y up): its centre and its size.
+struct Box {
+  double x = 0, y = 0, w = 0, h = 0;
+};
+
 /// The look column: a style word and its parameters.
 struct Look {
   std::string style;
@@ -31,6 +36,9 @@ struct Look {
   bool has(const std::string& key) const { return params.count(key) != 0; }
   std::string get(const std::string& key, const std::string& fallback = {}) const;
   double number(const std::string& key, double fallback) const;
+  /// The boxes "x,y,w,h;x,y,w,h;..." under `key` (none when it is missing);
+  /// throws std::runtime_error when one is not four numbers.
+  std::vector<Box> boxes(const std::string& key) const;
 };
 
 /// Parses "style key=value key=\"two words\" ..."; throws std::runtime_error.

@@ -9,6 +9,8 @@
 //   teardown/N   destroying a scene of N nodes, each with a timer and an action.
 //   touch/N      one touch (began and ended) delivered to N delegates, then
 //                every delegate removed and added again.
+//   touches/N    N touches that begin in one call and end in the next, heard
+//                by one delegate.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -109,6 +111,24 @@ void BM_TouchDispatch(benchmark::State& state) {
   touch.clear();
 }
 BENCHMARK(BM_TouchDispatch)->Name("touch")->Apply(sizes);
+
+void BM_TouchesInOneCall(benchmark::State& state) {
+  eng::HeadlessBackend backend;
+  fresh_director();
+  auto& touch = eng::Director::shared().touch();
+  Listener listener;
+  touch.add_delegate(&listener);
+  std::vector<eng::RawTouch> touches;
+  for (int64_t i = 0; i < state.range(0); ++i) touches.push_back({static_cast<int>(i), 10, 10});
+  for (auto _ : state) {
+    touch.touches_began(touches);
+    touch.touches_ended(touches);
+  }
+  benchmark::DoNotOptimize(listener.heard);
+  per_item(state, state.range(0));
+  touch.clear();
+}
+BENCHMARK(BM_TouchesInOneCall)->Name("touches")->Apply(sizes);
 
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
+#include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <vector>
 
 #include "app/game_layer.h"
@@ -17,6 +17,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/script_file.h"
 #include "engine/core/settings_store.h"
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/renderer_choice.h"
@@ -49,6 +50,25 @@ SDL_Renderer* make_renderer(SDL_Window* window, bool vsync) {
   return eng::sdl::create_renderer(window, vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
 }
 
+void hang_up(int) {
+  const int saved = errno;
+  std::raise(SIGTERM);
+  errno = saved;
+}
+
+/// A closed terminal sends SIGHUP: the game then ends as on SIGTERM, which SDL
+/// turns into a quit, so what is pending is written first. Where SIGHUP is
+/// ignored (nohup), it stays ignored.
+void end_on_hang_up() {
+  struct sigaction now {};
+  if (::sigaction(SIGHUP, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) return;
+  struct sigaction act {};
+  act.sa_handler = hang_up;
+  sigemptyset(&act.sa_mask);
+  act.sa_flags = SA_RESTART;
+  ::sigaction(SIGHUP, &act, nullptr);
+}
+
 // Input reaches the running game the way the activity hands it on.
 class GameInput : public eng::sdl::InputSink {
  public:
@@ -75,15 +95,12 @@ class GameInput : public eng::sdl::InputSink {
 };
 
 bool read_script(const std::string& path, std::vector<ScriptEvent>& events) {
-  std::ifstream in(path);
-  if (!in) {
-    std::fprintf(stderr, "detective: script %s cannot be read\n", path.c_str());
+  std::string text, error;
+  if (!eng::read_script_file(path, text, error)) {
+    std::fprintf(stderr, "detective: script %s\n", error.c_str());
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  std::string error;
-  if (!parse_script(text.str(), events, error)) {
+  if (!parse_script(text, events, error)) {
     std::fprintf(stderr, "detective: %s: %s\n", path.c_str(), error.c_str());
     return false;
   }
@@ -118,6 +135,7 @@ int run(const Options& o, const std::string& program) {
     no_window(program, "no video device");
     return 1;
   }
+  end_on_hang_up();  // after SDL_Init, which takes SIGTERM and SIGINT
   // Without a display SDL falls back to its offscreen driver: a game nobody
   // can see. Only run there when asked to by name.
   const char* driver = SDL_GetCurrentVideoDriver();
@@ -172,7 +190,7 @@ int run(const Options& o, const std::string& program) {
     const Uint32 window_id = SDL_GetWindowID(window);
     size_t next_event = 0;
     double since_recreate = 0;
-    bool shot_written = false;
+    bool shot_taken = false;  // the last of --frames N was drawn for --screenshot
     bool presented = false;
     std::vector<std::string> shots;
 
@@ -208,7 +226,10 @@ int run(const Options& o, const std::string& program) {
         backend.finish_frame();
         for (const std::string& file : shots) backend.save_png(file);
         shots.clear();
-        if (fixed && frame + 1 == o.frames && !o.screenshot.empty()) shot_written = backend.save_png(o.screenshot);
+        if (fixed && frame + 1 == o.frames && !o.screenshot.empty()) {
+          backend.save_png(o.screenshot);  // it logs why when it cannot
+          shot_taken = true;
+        }
         backend.present();
         if (!presented) eng::log("first frame presented %.0f ms after start", ms_since_start());
         presented = true;
@@ -241,7 +262,7 @@ int run(const Options& o, const std::string& program) {
       }
     }
     if (director.has_ended()) eng::log("the game ended at frame %ld", frame);
-    if (!o.screenshot.empty() && !shot_written)
+    if (!o.screenshot.empty() && !shot_taken)
       eng::log("screenshot %s not written: it is taken of the last of --frames N, and that frame was not drawn",
                o.screenshot.c_str());
 

@@ -1,7 +1,10 @@
 #include "desktop/script.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cmath>
+#include <string_view>
+
+#include "engine/core/script_file.h"
 
 namespace desktop {
 namespace {
@@ -31,39 +34,51 @@ constexpr Verb verbs[] = {
 
 bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::string& error) {
   std::vector<ScriptEvent> events;
-  std::istringstream lines(text);
-  std::string line;
-  for (int n = 1; std::getline(lines, line); ++n) {
-    const size_t first = line.find_first_not_of(" \t\r");
-    if (first == std::string::npos || line[first] == '#') continue;
-    std::istringstream words(line);
-    ScriptEvent e;
-    std::string verb;
+  const std::string coordinates = "X Y, each from -" + std::to_string(long(max_script_coordinate)) + " to " +
+                                  std::to_string(long(max_script_coordinate));
+  eng::ScriptLines lines(text);
+  for (std::string_view line; lines.next(line);) {
+    const std::vector<std::string_view> words = eng::script_words(line);
+    if (words.empty() || words.front().front() == '#') continue;
     auto fail = [&](const std::string& why) {
-      error = "script line " + std::to_string(n) + ": " + why + " (\"" + line + "\")";
+      error = "script line " + std::to_string(lines.number()) + ": " + why + " (\"" + eng::quote_start(line) + "\")";
       return false;
     };
-    if (!(words >> e.frame) || e.frame < 0) return fail("expected a frame number first");
-    if (!(words >> verb)) return fail("expected a verb after the frame");
+    size_t next = 0;
+    auto word = [&] { return next < words.size() ? words[next++] : std::string_view(); };
+    auto coordinate = [&](float& value) {
+      return eng::script_number(word(), value) && std::abs(value) <= max_script_coordinate;
+    };
+    ScriptEvent e;
+    if (!eng::script_number(word(), e.frame) || e.frame < 0 || e.frame > max_script_frame)
+      return fail("expected a frame number from 0 to " + std::to_string(max_script_frame) + " first");
+    const std::string verb(word());
+    if (verb.empty()) return fail("expected a verb after the frame");
     if (verb == "click") {
-      if (!(words >> e.x >> e.y)) return fail("click needs X Y");
+      if (!coordinate(e.x) || !coordinate(e.y)) return fail("click needs " + coordinates);
+      // Its up comes a frame later, and that frame must be one too.
+      if (e.frame == max_script_frame) return fail("a click's frame runs up to " + std::to_string(max_script_frame - 1));
       e.kind = ScriptEvent::Kind::mouse_down;
       events.push_back(e);
       e.kind = ScriptEvent::Kind::mouse_up;
       ++e.frame;
     } else if (verb == "screenshot") {
-      if (!(words >> e.file)) return fail("screenshot needs a file");
+      e.file = word();
+      if (e.file.empty()) return fail("screenshot needs a file");
       e.kind = ScriptEvent::Kind::screenshot;
     } else {
       const auto* v = std::find_if(std::begin(verbs), std::end(verbs), [&](const Verb& k) { return verb == k.name; });
-      if (v == std::end(verbs)) return fail("unknown verb " + verb);
+      if (v == std::end(verbs)) return fail("unknown verb " + eng::quote_start(verb));
       e.kind = v->kind;
-      if (v->numbers == 3 && !(words >> e.finger)) return fail(verb + " needs a finger number");
-      if (v->numbers >= 2 && !(words >> e.x >> e.y)) return fail(verb + " needs X Y");
+      if (v->numbers == 3 && !eng::script_number(word(), e.finger)) return fail(verb + " needs a finger number");
+      if (v->numbers >= 2 && (!coordinate(e.x) || !coordinate(e.y))) return fail(verb + " needs " + coordinates);
     }
-    std::string extra;
-    if (words >> extra) return fail("unexpected \"" + extra + "\"");
+    if (next < words.size()) return fail("unexpected \"" + eng::quote_start(words[next]) + "\"");
     events.push_back(e);
+  }
+  if (!lines.error().empty()) {
+    error = "script " + lines.error();
+    return false;
   }
   std::stable_sort(events.begin(), events.end(), [](const ScriptEvent& a, const ScriptEvent& b) { return a.frame < b.frame; });
   out = std::move(events);

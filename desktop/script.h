@@ -11,14 +11,27 @@
 //   F minimize | restore   the window goes away and comes back
 //   F device-reset         the render device was reset
 //   F screenshot FILE      save frame F as a PNG once it is drawn
+//
+// Frames run from 0 to max_script_frame, coordinates from -max_script_coordinate
+// to max_script_coordinate; the script's text is held to the bounds of every
+// script (engine/core/script_file.h).
 #include <SDL.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "engine/core/geometry.h"
 
 namespace desktop {
+
+/// The last frame a script may name: the frame loop counts in a long, and
+/// goes one past the frame it plays last.
+constexpr long max_script_frame = std::numeric_limits<long>::max() - 1;
+/// How far from the window's origin a script's point may lie, in points: four
+/// times the largest window, so a drag may leave the window; well inside the
+/// whole numbers SDL's mouse events carry.
+constexpr float max_script_coordinate = 65536;
 
 struct ScriptEvent {
   enum class Kind {
@@ -33,8 +46,9 @@ struct ScriptEvent {
   std::string file;
 };
 
-/// Parses a script; false with `error` naming the line when it is bad. The
-/// events come out in frame order (same frame: file order).
+/// Parses a script; false with `error` naming the line when it is bad (a
+/// number out of its range, a line too long). The events come out in frame
+/// order (same frame: file order).
 bool parse_script(const std::string& text, std::vector<ScriptEvent>& out, std::string& error);
 
 /// The SDL event that the platform would have delivered for `e` (none for a

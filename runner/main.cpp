@@ -12,7 +12,7 @@
 #include <string>
 
 #include "engine/core/assets.h"
-#include "engine/core/file_read.h"
+#include "engine/core/script_file.h"
 #include "engine/core/settings_store.h"
 #include "runner/runner.h"
 #include "runner/script.h"
@@ -70,23 +70,10 @@ bool read_standard_input(std::string& text, std::string& error) {
 }
 
 /// The whole script from `path` ("-": standard input); false with a one-line
-/// reason in `error` when it cannot be read: a folder, a missing file, no
-/// regular file (a FIFO or a device is refused unread, never waited on), or
-/// one larger than runner::max_script_bytes.
+/// reason in `error` when it cannot be read (eng::read_script_file says why).
 bool read_script(const std::string& path, std::string& text, std::string& error) {
   if (path == "-") return read_standard_input(text, error);
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    error = path + ": is a folder, not a script";
-    return false;
-  }
-  eng::FileRead read = eng::read_regular_file(path, runner::max_script_bytes);
-  if (read.status != eng::FileRead::ok) {
-    error = path + ": " + (read.status == eng::FileRead::missing ? std::strerror(ENOENT) : read.error);
-    return false;
-  }
-  text = std::move(read.data);
-  return true;
+  return eng::read_script_file(path, text, error);
 }
 
 std::string default_assets() {

@@ -20,19 +20,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/script_file.h"
+
 namespace runner {
 
 enum class Op { wait, down, move, up, tap, back, background, foreground, surface, dump };
 
 /// The longest `wait` a script may ask for, in seconds (an hour of game time).
 constexpr double max_wait = 3600;
-/// The largest script the runner reads, in bytes: far beyond any written by
-/// hand or by the monkey (some kilobytes), far below what would hurt.
-constexpr std::size_t max_script_bytes = std::size_t{16} << 20;
-/// The longest line of a script, in bytes (a command takes a few dozen).
-constexpr std::size_t max_line_bytes = 4096;
-/// How much of a line, or of a word, an error message quotes, in bytes.
-constexpr std::size_t max_quote_bytes = 60;
+/// The bounds of every script the game's programs read (engine/core/script_file.h).
+using eng::max_quote_bytes;
+using eng::max_script_bytes;
+constexpr std::size_t max_line_bytes = eng::max_script_line_bytes;
 
 struct Command {
   Op op;

@@ -1,8 +1,5 @@
 #include "engine/core/backend.h"
 
-#include <cstring>
-
-#include "engine/core/file_read.h"
 #include "engine/core/log.h"
 #include "engine/core/sound.h"
 
@@ -65,26 +62,5 @@ void open_url(const std::string& text) {
 }
 
 void set_open_url_handler(std::function<void(const std::string&)> h) { url_handler() = std::move(h); }
-
-bool read_png_size(const std::string& path, Size& out, std::string* error) {
-  auto fail = [&](const std::string& why) {
-    if (error) *error = why;
-    return false;
-  };
-  const FileRead f = read_file_start(path, 24);
-  if (f.status != FileRead::ok) return fail(f.error);
-  const auto* h = reinterpret_cast<const unsigned char*>(f.data.data());
-  const size_t n = f.data.size();
-  static constexpr unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (n < 24 || std::memcmp(h, signature, 8) != 0) return fail("not a PNG file");
-  if (std::memcmp(h + 12, "IHDR", 4) != 0) return fail("damaged PNG header");
-  auto be32 = [](const unsigned char* p) {
-    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
-  };
-  const uint32_t w = be32(h + 16), hgt = be32(h + 20);
-  if (w == 0 || hgt == 0 || w > 16384 || hgt > 16384) return fail("implausible PNG size");
-  out = {static_cast<float>(w), static_cast<float>(hgt)};
-  return true;
-}
 
 }  // namespace eng

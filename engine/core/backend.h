@@ -48,7 +48,4 @@ SoundPlayer& sound();
 void open_url(const std::string& text);
 void set_open_url_handler(std::function<void(const std::string&)> handler);
 
-/// Reads a PNG's size from its header; false when the file is not a readable PNG.
-bool read_png_size(const std::string& path, Size& out, std::string* error = nullptr);
-
 }  // namespace eng

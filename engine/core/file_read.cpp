@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <utility>
 
@@ -125,6 +126,35 @@ FileRead read_file_start(const std::string& path, std::size_t bytes) {
     r.data.clear();
   }
   return r;
+}
+
+const char* what_is(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISLNK(mode)) return "a symbolic link";
+  return "something other than a file";
+}
+
+bool follow_links(const std::string& path, std::string& target, std::string& error) {
+  target = path;
+  for (int hop = 0; hop < 40; ++hop) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+    char to[PATH_MAX];
+    const ssize_t n = ::readlink(target.c_str(), to, sizeof to);
+    if (n <= 0 || static_cast<size_t>(n) == sizeof to) {
+      error = std::string("its link cannot be read (") + (n < 0 ? std::strerror(errno) : "too long") + ")";
+      return false;
+    }
+    const std::string next(to, static_cast<size_t>(n));
+    const size_t slash = target.rfind('/');
+    target = next.front() == '/' || slash == std::string::npos ? next : target.substr(0, slash + 1) + next;
+  }
+  error = "its links go round in a loop";
+  return false;
 }
 
 }  // namespace eng

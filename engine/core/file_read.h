@@ -61,4 +61,15 @@ FileRead read_regular_file(const std::string& path, std::size_t max_bytes);
 /// as `open_regular_file` opens it: a file's header.
 FileRead read_file_start(const std::string& path, std::size_t bytes);
 
+/// What a path of mode `mode` (stat's st_mode) is when it is no regular file,
+/// for a log line: "a folder", "a FIFO", "a character device", ...
+const char* what_is(mode_t mode);
+
+/// Where the symbolic links from `path` end, link after link (`path` itself
+/// when it is no link), so that a writer can replace the target and leave the
+/// links as they are. False with a reason in `error` when a link cannot be
+/// read or the links go round in a loop; `target` is then the last name
+/// reached, itself a link.
+bool follow_links(const std::string& path, std::string& target, std::string& error);
+
 }  // namespace eng

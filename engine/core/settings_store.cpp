@@ -28,7 +28,8 @@
 //   settings.xml.bak        last good copy, the same content as the store after
 //                           every successful flush (a file of its own, so damage
 //                           to one cannot reach the other)
-//   settings.xml.tmp-PID    a flush in progress (or the leftover of a killed one)
+//   settings.xml.tmp-PID    a flush in progress (or the leftover of a killed one);
+//                           "tmp-PID-N" where something else holds that name
 //   settings.xml.damaged-N  a damaged or unreadable store, moved aside unread
 //                           (the newest few are kept, N counts up)
 //   settings.xml.lock       taken by a flush, so that two games on one store
@@ -37,6 +38,12 @@
 // A store that is a symbolic link is its target: the files above lie beside
 // the target, and a flush replaces the target, never the link. A name too
 // long to take a suffix is shortened for these files (see sibling()).
+//
+// Only regular files are the store's own. Whatever else sits at one of these
+// names (a folder, a device, a FIFO, a socket, a loop of links) is never
+// opened, moved, replaced or removed; nor is a store or copy whose owner
+// write bit is off (see Found). A flush gives the new file the permission
+// bits of the one it replaces.
 //
 // <settings version="2" crc32="89abcdef"><int key="level_1_1" value="1"/><bool key="IsLaunchFirst" value="true"/></settings>
 // Keys are attribute values, so any text (spaces, slashes, quotes, '<') can be a key.
@@ -133,26 +140,103 @@ std::string temp_stem(const std::string& path) { return sibling(path, ".tmp-", k
 /// "<file>.damaged-": a number follows.
 std::string aside_stem(const std::string& file) { return sibling(file, ".damaged-", kNumberDigits); }
 
-std::string temp_path(const std::string& path) {
-  // Per process, so two running games never write into one temporary file.
-  return temp_stem(path) + std::to_string(::getpid());
+/// Temporary names a flush tries, in order, where the ones before hold
+/// something that is not a regular file.
+constexpr int kTempNames = 4;
+
+/// The `n`th temporary name of this process: "<store>.tmp-PID", then
+/// "<store>.tmp-PID-N". Per process, so two running games never write into one
+/// temporary file. (A process id has at most 7 digits, so "-N" fits in the
+/// room temp_stem() keeps for the number.)
+std::string temp_path(const std::string& path, int n) {
+  std::string temp = temp_stem(path) + std::to_string(::getpid());
+  if (n > 0) temp += "-" + std::to_string(n);
+  return temp;
 }
 
 /// Where the store at `path` really is: a symbolic link is followed to its
 /// target, link after link, so that a flush replaces the target and the link
-/// stays. A loop ends after a bound; the path reached then fails to open.
+/// stays. A loop ends after a bound; the link reached then is left alone.
 std::string link_target(const std::string& path) {
-  std::string at = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    struct stat st {};
-    if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
-    std::string to(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(at.c_str(), to.data(), to.size());
-    if (n <= 0 || static_cast<size_t>(n) >= to.size()) break;
-    to.resize(static_cast<size_t>(n));
-    at = to[0] == '/' ? to : at.substr(0, at.size() - name_of(at).size()) + to;
+  std::string target, error;
+  follow_links(path, target, error);
+  return target;
+}
+
+/// What is at one of the store's names, its symbolic links not followed.
+struct Found {
+  enum Kind { nothing, file, other } kind = nothing;
+  mode_t type = 0;        // the S_IFMT bits
+  mode_t mode = 0;        // a file's permission bits
+  const char* what = "";  // what an `other` is, for a log line ("a folder", ...)
+  /// A file whose owner took the write bit off: read, but never written (for root too).
+  bool read_only() const { return kind == file && (mode & S_IWUSR) == 0; }
+};
+
+/// A name that cannot be looked at (no such file, no such folder on the way)
+/// is `nothing`: opening it then fails and says why.
+Found look_at(const std::string& path) {
+  struct stat st {};
+  Found found;
+  if (::lstat(path.c_str(), &st) != 0) return found;
+  found.type = st.st_mode & S_IFMT;
+  if (S_ISREG(st.st_mode)) {
+    found.kind = Found::file;
+    found.mode = st.st_mode & 0777;
+  } else {
+    found.kind = Found::other;
+    found.what = what_is(st.st_mode);
   }
-  return at;
+  return found;
+}
+
+/// The store file and its last good copy: what leaving one alone means.
+enum class Name { store, copy };
+
+/// True when the store must leave what is at `name` as it is: something that
+/// is not a regular file, or a file its owner made read-only. The first time
+/// this run, one log line says what it is and what follows, and `left_alone`
+/// remembers the name: every later flush then leaves it alone without a word,
+/// whatever is there by then.
+bool hands_off(std::set<std::string>& left_alone, const std::string& name, const Found& found, Name role) {
+  if (left_alone.contains(name)) return true;
+  const bool store = role == Name::store;
+  if (found.kind == Found::other) {
+    // The store's name is where its links lead: a link there is one that leads back.
+    const char* what = store && S_ISLNK(found.type) ? "a loop of symbolic links" : found.what;
+    log("settings store: \"%s\" is %s, not a regular file: it is left as it is, and %s", name.c_str(), what,
+        store ? "progress is kept in memory, not saved there" : "no last good copy is kept there");
+  } else if (found.read_only()) {
+    log("settings store: \"%s\" is read-only (mode %04o): %s", name.c_str(), static_cast<unsigned>(found.mode),
+        store ? "it is read but never written, and progress is kept in memory"
+              : "it is left as it is, and the last good copy is not updated");
+  } else {
+    return false;
+  }
+  left_alone.insert(name);
+  return true;
+}
+
+/// The store file or its copy, read unless it is what the store leaves alone.
+struct OwnRead {
+  FileRead read;
+  bool kept = false;   // left alone (see hands_off): its damage is never set aside
+  bool other = false;  // no regular file: not even opened (`read` then says `failed`)
+};
+
+/// Something that is not a regular file is neither opened nor moved; a
+/// read-only file is read, but never moved or written.
+OwnRead read_own(std::set<std::string>& left_alone, const std::string& name, Name role) {
+  OwnRead own;
+  const Found found = look_at(name);
+  own.kept = hands_off(left_alone, name, found, role);
+  own.other = found.kind == Found::other;
+  if (own.other) {
+    own.read.status = FileRead::failed;
+  } else {
+    own.read = read_file(name);
+  }
+  return own;
 }
 
 /// CRC-32 of the entries: for each, in key order, its stored form ("int:N" or
@@ -314,41 +398,59 @@ bool sync_folder(const std::string& folder, std::string& error) {
   return ok;
 }
 
+/// What follows the stem in the name of every "<stem>..." in the stem's folder.
+std::vector<std::string> names_after(const std::string& stem) {
+  std::vector<std::string> rests;
+  const std::string prefix = name_of(stem);
+  DIR* dir = ::opendir(folder_of(stem).c_str());
+  if (!dir) return rests;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (starts_with(name, prefix.c_str())) rests.push_back(name.substr(prefix.size()));
+  }
+  ::closedir(dir);
+  return rests;
+}
+
 /// The N of every "<stem>N" in the stem's folder, lowest first; N as
 /// parse_count() takes it, so that "<stem>" + to_string(N) names the file.
 std::vector<int> numbers_after(const std::string& stem) {
   std::vector<int> numbers;
-  const std::string prefix = name_of(stem);
-  DIR* dir = ::opendir(folder_of(stem).c_str());
-  if (!dir) return numbers;
-  while (const dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (!starts_with(name, prefix.c_str())) continue;
-    if (const std::optional<int> n = parse_count(name.substr(prefix.size()))) numbers.push_back(*n);
+  for (const std::string& rest : names_after(stem)) {
+    if (const std::optional<int> n = parse_count(rest)) numbers.push_back(*n);
   }
-  ::closedir(dir);
   std::sort(numbers.begin(), numbers.end());
   return numbers;
 }
 
+/// The N of every damaged copy "<stem>N", lowest first. Only regular files
+/// are copies the store made: anything else under such a name is not the
+/// store's, and is neither counted, moved nor removed.
+std::vector<int> copy_numbers(const std::string& stem) {
+  std::vector<int> numbers = numbers_after(stem);
+  std::erase_if(numbers, [&](int n) { return look_at(stem + std::to_string(n)).kind != Found::file; });
+  return numbers;
+}
+
 /// Removes all but the newest SettingsStore::kept_damaged copies of `file`
-/// (the highest numbers). A folder that was set aside is left alone: it may hold anything.
+/// (the highest numbers).
 void prune_aside(const std::string& file) {
   const std::string stem = aside_stem(file);
-  const std::vector<int> numbers = numbers_after(stem);
-  if (numbers.size() <= SettingsStore::kept_damaged) return;
-  const size_t surplus = numbers.size() - SettingsStore::kept_damaged;
-  for (size_t i = 0; i < surplus; ++i) {
-    const std::string old = stem + std::to_string(numbers[i]);
-    struct stat st {};
-    if (::lstat(old.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) ::unlink(old.c_str());
+  const std::vector<int> numbers = copy_numbers(stem);
+  for (size_t i = 0; i + SettingsStore::kept_damaged < numbers.size(); ++i) {
+    ::unlink((stem + std::to_string(numbers[i])).c_str());
   }
 }
 
 enum class Move { done, taken, failed };
 
-/// Renames `from` to `to` unless something is at `to` already (taken).
+/// Renames the regular file `from` to `to` unless something is at `to` already
+/// (taken). Anything else at `from` stays where it is (failed).
 Move move_unless_taken(const std::string& from, const std::string& to, std::string& error) {
+  if (const Found found = look_at(from); found.kind == Found::other) {
+    error = std::string("it is ") + found.what + ", not a regular file, and stays where it is";
+    return Move::failed;
+  }
   // link() fails on an existing name, where rename() would silently replace it.
   if (::link(from.c_str(), to.c_str()) == 0) {
     if (::unlink(from.c_str()) == 0) return Move::done;
@@ -374,8 +476,15 @@ Move move_unless_taken(const std::string& from, const std::string& to, std::stri
 /// oldest then go as ever when the new one is in).
 void renumber_aside(const std::string& file) {
   const std::string stem = aside_stem(file);
-  int next = 1;
-  for (const int n : numbers_after(stem)) {
+  // Whatever else carries such a name keeps it, and its number stays taken.
+  const std::vector<int> all = numbers_after(stem);
+  const std::vector<int> copies = copy_numbers(stem);
+  long long next = 1;
+  for (const int n : all) {
+    if (!std::binary_search(copies.begin(), copies.end(), n)) {
+      next = n + 1LL;
+      continue;
+    }
     std::string ignored;
     // Only lower numbers are free below a copy, so each one moves down.
     if (n != next && move_unless_taken(stem + std::to_string(n), stem + std::to_string(next), ignored) != Move::done) {
@@ -393,7 +502,8 @@ std::optional<std::string> keep_aside(const std::string& file, std::string& erro
   const std::string stem = aside_stem(file);
   for (int round = 0; round < 2; ++round) {
     if (round == 1) renumber_aside(file);
-    const std::vector<int> used = numbers_after(stem);
+    // Above the newest copy; a name something else holds is skipped.
+    const std::vector<int> used = copy_numbers(stem);
     const long long first = used.empty() ? 1 : used.back() + 1LL;
     for (long long n = first; n <= INT_MAX && n < first + tries; ++n) {
       const std::string aside = stem + std::to_string(n);
@@ -411,7 +521,12 @@ std::optional<std::string> keep_aside(const std::string& file, std::string& erro
 }
 
 /// Logs the problem and moves the file aside; `pending` stays set when it could not be moved.
-void set_aside(const std::string& file, const std::string& problem, bool& pending) {
+/// A file the store leaves alone (`left_alone`) is only logged.
+void set_aside(const std::string& file, const std::string& problem, bool left_alone, bool& pending) {
+  if (left_alone) {
+    log("settings store: \"%s\" %s; it is left as it is", file.c_str(), problem.c_str());
+    return;
+  }
   std::string error;
   if (const auto aside = keep_aside(file, error)) {
     log("settings store: \"%s\" %s; kept aside as \"%s\"", file.c_str(), problem.c_str(), aside->c_str());
@@ -424,27 +539,68 @@ void set_aside(const std::string& file, const std::string& problem, bool& pendin
 }
 
 /// Temporary files of flushes that were killed: ours from an earlier failure, or
-/// those of processes that no longer run.
+/// those of processes that no longer run. Only regular files: whatever else
+/// carries such a name is not the store's.
 void remove_stale_temps(const std::string& path) {
   const std::string stem = temp_stem(path);
-  for (const int pid : numbers_after(stem)) {
-    if (pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH)) ::unlink((stem + std::to_string(pid)).c_str());
+  for (const std::string& rest : names_after(stem)) {
+    const size_t dash = rest.find('-');
+    const std::optional<int> pid = parse_count(rest.substr(0, dash));
+    if (!pid || (dash != std::string::npos && !parse_count(rest.substr(dash + 1)))) continue;
+    if (*pid != ::getpid() && (::kill(*pid, 0) == 0 || errno != ESRCH)) continue;
+    const std::string temp = stem + rest;
+    if (look_at(temp).kind == Found::file) ::unlink(temp.c_str());
   }
 }
 
-/// Replaces `target` by a file holding `data`: temporary file, fsync, rename.
-/// The folder still needs a sync afterwards. False (and logged) on failure.
-bool replace_file(const std::string& target, const std::string& temp, const std::string& data) {
+/// Creates this flush's temporary file beside `store`, at the first of its
+/// names that holds no more than a regular file (the leftover of a killed
+/// flush of this process id, which goes). Something else at a name stays
+/// there: it is logged once and the next name is tried. Made private (0600)
+/// when `private_file`, else with the usual mode (0666 less the umask).
+RegularFile create_temp(const std::string& target, const std::string& store, bool private_file,
+                        std::set<std::string>& left_alone, std::string& temp) {
+  for (int n = 0; n < kTempNames; ++n) {
+    temp = temp_path(store, n);
+    if (left_alone.contains(temp)) continue;
+    const Found found = look_at(temp);
+    if (found.kind == Found::other) {
+      log("settings store: \"%s\" is %s, not a regular file: it is left as it is, and the save uses another name",
+          temp.c_str(), found.what);
+      left_alone.insert(temp);
+      continue;
+    }
+    if (found.kind == Found::file) ::unlink(temp.c_str());
+    RegularFile file = open_regular_file(temp, O_WRONLY | O_CREAT | O_EXCL, private_file ? 0600 : 0666);
+    // Whatever is at the name now is not this flush's own: it stays.
+    if (file.status() != RegularFile::ok) {
+      log("settings store: cannot write \"%s\" (open \"%s\": %s)", target.c_str(), temp.c_str(), file.error().c_str());
+    }
+    return file;
+  }
+  log("settings store: cannot write \"%s\" (none of its temporary names is free)", target.c_str());
+  return RegularFile();
+}
+
+/// Replaces `target` (the store, or its copy: `role`) by a file holding
+/// `data`: temporary file beside `store`, fsync, rename. The new file gets the
+/// permission bits `mode` where it has them, else the usual mode of a new
+/// file. The folder still needs a sync afterwards. False (and logged) on
+/// failure, or where `target` turns out to be what the store leaves alone.
+bool replace_file(const std::string& target, Name role, const std::string& store, const std::string& data,
+                  std::optional<mode_t> mode, std::set<std::string>& left_alone) {
+  std::string temp;
+  RegularFile file = create_temp(target, store, mode.has_value(), left_alone, temp);
+  if (file.status() != RegularFile::ok) return false;
   const auto fail = [&](const char* step, const std::string& why) {
     log("settings store: cannot write \"%s\" (%s \"%s\": %s)", target.c_str(), step, temp.c_str(), why.c_str());
     ::unlink(temp.c_str());
     return false;
   };
-  // A new file of this flush's own: whatever was left at the name (a killed
-  // flush's leftover, or something that is no regular file) goes first.
-  ::unlink(temp.c_str());
-  RegularFile file = open_regular_file(temp, O_WRONLY | O_CREAT | O_EXCL);
-  if (file.status() != RegularFile::ok) return fail("open", file.error());
+  // Made private first, so that the content is never open to more than the
+  // old file was. A file system that keeps no modes refuses the change; the
+  // file is then as it was made.
+  if (mode) ::fchmod(file.fd(), *mode);
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(file.fd(), data.data() + done, data.size() - done);
@@ -454,6 +610,11 @@ bool replace_file(const std::string& target, const std::string& temp, const std:
   }
   if (::fsync(file.fd()) != 0) return fail("fsync", errno_text(errno));
   if (::close(file.release()) != 0) return fail("close", errno_text(errno));
+  // Looked at once more just before it is replaced: a flush may have waited for the lock.
+  if (hands_off(left_alone, target, look_at(target), role)) {
+    ::unlink(temp.c_str());
+    return false;
+  }
   if (::rename(temp.c_str(), target.c_str()) != 0) return fail("rename", errno_text(errno));
   return true;
 }
@@ -507,6 +668,7 @@ void SettingsStore::open(const std::string& path) {
   main_aside_pending_ = false;
   backup_aside_pending_ = false;
   rewrite_pending_ = false;
+  left_alone_.clear();
   remove_stale_temps(file_);
   values_ = read_stored(true);
 }
@@ -520,6 +682,7 @@ void SettingsStore::close() {
   main_aside_pending_ = false;
   backup_aside_pending_ = false;
   rewrite_pending_ = false;
+  left_alone_.clear();
 }
 
 void SettingsStore::ensure_open() {
@@ -534,19 +697,23 @@ std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
     if (at_open) rewrite_pending_ = unchecked;
     return values;
   };
-  const FileRead main = read_file(file_);
-  if (main.status == FileRead::ok) {
+  const OwnRead at_main = read_own(left_alone_, file_, Name::store);
+  const FileRead& main = at_main.read;
+  if (at_main.other) {
+    // Said already, and left as it is.
+  } else if (main.status == FileRead::ok) {
     const std::string problem = parse_store(main.data, values, &unchecked);
     if (problem.empty()) return loaded();
-    set_aside(file_, "is damaged (" + problem + ")", main_aside_pending_);
+    set_aside(file_, "is damaged (" + problem + ")", at_main.kept, main_aside_pending_);
   } else if (main.status == FileRead::failed) {
-    set_aside(file_, "cannot be read (" + main.error + ")", main_aside_pending_);
+    set_aside(file_, "cannot be read (" + main.error + ")", at_main.kept, main_aside_pending_);
   }
 
   // At a flush the missing or damaged file is only a source to merge from:
   // what this run holds is written anyway, so there is no start to report.
   const std::string backup = backup_path(file_);
-  const FileRead copy = read_file(backup);
+  const OwnRead at_copy = read_own(left_alone_, backup, Name::copy);
+  const FileRead& copy = at_copy.read;
   if (copy.status == FileRead::missing) {
     // A first run has neither file: nothing to say.
     if (at_open && main.status != FileRead::missing) {
@@ -555,7 +722,9 @@ std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
     return values;
   }
   std::string problem;
-  if (copy.status == FileRead::ok) {
+  if (at_copy.other) {
+    // Said already, and left as it is.
+  } else if (copy.status == FileRead::ok) {
     problem = parse_store(copy.data, values, &unchecked);
     if (problem.empty()) {
       if (at_open) {
@@ -565,11 +734,10 @@ std::map<std::string, std::string> SettingsStore::read_stored(bool at_open) {
       }
       return loaded();
     }
-    problem = "is damaged (" + problem + ")";
+    set_aside(backup, "is damaged (" + problem + ")", at_copy.kept, backup_aside_pending_);
   } else {
-    problem = "cannot be read (" + copy.error + ")";
+    set_aside(backup, "cannot be read (" + copy.error + ")", at_copy.kept, backup_aside_pending_);
   }
-  set_aside(backup, problem, backup_aside_pending_);
   if (at_open) log("settings store: no usable copy of \"%s\"; starting empty", file_.c_str());
   return values;
 }
@@ -582,10 +750,21 @@ namespace {
 /// game holds, as a single game would, without taking in another's.
 class StoreLock {
  public:
-  explicit StoreLock(const std::string& path) {
+  /// Something other than a regular file at the lock's name (a link too) is
+  /// not even opened: it is logged once, and `left_alone` keeps the later
+  /// flushes of this run from trying again.
+  StoreLock(const std::string& path, std::set<std::string>& left_alone) {
     const std::string name = lock_path(path);
-    file_ = open_regular_file(name, O_RDONLY | O_CREAT);
-    std::string error = file_.error();
+    if (left_alone.contains(name)) return;
+    std::string error;
+    if (const Found found = look_at(name); found.kind == Found::other) {
+      // As open_regular_file() says it.
+      error = S_ISDIR(found.type) ? "it is a folder" : "not a regular file";
+      left_alone.insert(name);
+    } else {
+      file_ = open_regular_file(name, O_RDONLY | O_CREAT);
+      error = file_.error();
+    }
     if (file_.status() == RegularFile::ok) {
       int locked = -1;
       while ((locked = ::flock(file_.fd(), LOCK_EX)) != 0 && errno == EINTR) {
@@ -611,7 +790,15 @@ class StoreLock {
 bool SettingsStore::write_to_disk() {
   // The link may lead elsewhere by now.
   file_ = link_target(path_);
+  // Where the store leaves its file alone, nothing is written, moved or
+  // created for it: what this run holds stays in memory.
+  if (hands_off(left_alone_, file_, look_at(file_), Name::store)) return false;
   const std::string backup = backup_path(file_);
+  // A copy that could not be moved aside, and that has become what the store
+  // leaves alone, is no longer in the way.
+  if (backup_aside_pending_ && hands_off(left_alone_, backup, look_at(backup), Name::copy)) {
+    backup_aside_pending_ = false;
+  }
   // A damaged file that could not be moved aside must not be overwritten.
   const auto clear_pending = [](const std::string& file, bool& pending) {
     if (!pending) return true;
@@ -646,8 +833,9 @@ bool SettingsStore::write_to_disk() {
   // run set since its last flush. What only this run holds stays (a file that
   // vanished loses nothing). Without the lock the files are still read, so
   // that damage is kept aside, but nothing is taken in.
-  const StoreLock lock(file_);
+  const StoreLock lock(file_, left_alone_);
   const Values on_disk = read_stored(false);
+  if (left_alone_.contains(file_)) return false;  // found so by the read
   if (main_aside_pending_ || backup_aside_pending_) {
     log("settings store: cannot write \"%s\": a damaged file is in the way", file_.c_str());
     return false;
@@ -658,11 +846,14 @@ bool SettingsStore::write_to_disk() {
     }
   }
 
+  // The new files carry the store's permission bits; a new store has the usual ones.
+  const Found at_main = look_at(file_);
+  const std::optional<mode_t> mode = at_main.kind == Found::file ? std::optional(at_main.mode) : std::nullopt;
   const std::string data = serialize(values_);
-  const std::string temp = temp_path(file_);
-  if (!replace_file(file_, temp, data)) return false;
+  if (!replace_file(file_, Name::store, file_, data, mode, left_alone_)) return false;
   // The store itself is safe now; a failed copy only leaves the previous copy in place.
-  if (!replace_file(backup, temp, data)) {
+  if (!hands_off(left_alone_, backup, look_at(backup), Name::copy) &&
+      !replace_file(backup, Name::copy, file_, data, mode, left_alone_) && !left_alone_.contains(backup)) {
     log("settings store: the last good copy \"%s\" was not updated", backup.c_str());
   }
   std::string error;

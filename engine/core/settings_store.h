@@ -6,7 +6,11 @@
 // never overwritten; the store then starts from the last good copy, or empty.
 // A checksum in the file finds damage that still parses. A flush merges under
 // an advisory lock, so two games on one store both keep their progress. A
-// store that is a symbolic link is saved through it, into its target.
+// store that is a symbolic link is saved through it, into its target. Only
+// regular files are the store's own: a folder, device, FIFO or socket at the
+// store's name (or at the end of its links) is left as it is, and so is a file
+// whose owner write bit is off; the game then runs on with its progress in
+// memory. A flush keeps the permission bits of the file it replaces.
 #include <cstddef>
 #include <map>
 #include <set>
@@ -50,7 +54,8 @@ class SettingsStore {
   bool get_bool(const std::string& key);
   void set_int(const std::string& key, int value);
   void set_bool(const std::string& key, bool value);
-  /// Writes the content to storage; false (and logged) when it could not.
+  /// Writes the content to storage; false (and logged) when it could not, or
+  /// when the store leaves its file alone (logged once).
   /// Under the store's lock, what another process flushed meanwhile is read
   /// back and kept, except for the keys this one set since its last flush.
   bool flush();
@@ -78,6 +83,10 @@ class SettingsStore {
   // What was loaded came from a file written before the checksum: it is
   // written anew (as version 2) at the next write_pending, changed or not.
   bool rewrite_pending_ = false;
+  // Names of the store's files (the store, its copy, lock and temporary
+  // names) where something the store must not touch was found this run: each
+  // was logged once and is left alone until the next open().
+  std::set<std::string> left_alone_;
   std::map<std::string, std::string> values_;  // key -> "int:N" or "bool:true"
   std::set<std::string> changed_;               // keys set since the last successful flush
   StoreObserver* observer_ = nullptr;

@@ -1,7 +1,5 @@
 #include "engine/core/touch.h"
 
-#include <algorithm>
-
 #include "engine/core/director.h"
 
 namespace eng {
@@ -47,19 +45,20 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<RawTouch>& raw) {
   // Update the touches the platform reported; the set holds copies so that
   // handlers may safely cause new input to be recorded.
   std::vector<Touch> changed;
+  changed.reserve(raw.size());
   for (const RawTouch& r : raw) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == r.id; });
     const Vec2 at{r.x, r.y};
     if (phase == Phase::began) {
-      if (it != touches_.end()) touches_.erase(it);  // a stale touch with a reused id
-      touches_.push_back({r.id, at, at, at});
-      changed.push_back(touches_.back());
+      // A stale touch with a reused id starts over.
+      changed.push_back(touches_.insert_or_assign(r.id, Touch{r.id, at, at, at}).first->second);
       continue;
     }
+    auto it = touches_.find(r.id);
     if (it == touches_.end()) continue;  // never began: nothing to report
-    it->previous_view_location = it->view_location;
-    it->view_location = at;
-    changed.push_back(*it);
+    Touch& t = it->second;
+    t.previous_view_location = t.view_location;
+    t.view_location = at;
+    changed.push_back(t);
     if (phase == Phase::ended || phase == Phase::cancelled) touches_.erase(it);
   }
   if (changed.empty()) return;

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -47,7 +47,8 @@ struct RawTouch {
 };
 
 /// Delivers touches to its delegates. Adding, finding and removing a delegate
-/// cost O(log n) in the number of delegates; a dispatch visits each once.
+/// cost O(log n) in the number of delegates; a dispatch visits each once, and
+/// costs each of them O(1) per touch in the set.
 class TouchDispatcher {
  public:
   /// Lower priority values hear touches first; equal ones in order of registration.
@@ -73,7 +74,7 @@ class TouchDispatcher {
   void dispatch(Phase phase, const std::vector<RawTouch>& raw);
   struct Entry {
     TouchDelegate* delegate;
-    std::set<int> claimed;  // ids of touches that began while registered and listening
+    std::unordered_set<int> claimed;  // ids of touches that began while registered and listening
     bool listening = true;
   };
   /// Place in the delivery order: priority, then order of registration.
@@ -82,7 +83,7 @@ class TouchDispatcher {
   Entry* find(const TouchDelegate* d);
   Entries entries_;
   std::unordered_map<const TouchDelegate*, Entries::iterator> index_;
-  std::vector<Touch> touches_;
+  std::unordered_map<int, Touch> touches_;  // by id
   uint64_t next_order_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/app_base.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/media_header.h"
 #include "engine/core/texture.h"
 
 namespace eng {

@@ -1,6 +1,8 @@
 #include "engine/jni/java_bridge.h"
 
+#include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,10 @@ namespace eng::jni {
 namespace {
 
 constexpr const char* bridge_class_name = "org/detective/engine/NativeBridge";
+
+// The most touches one touch call takes (NativeBridge.MAX_TOUCHES_PER_CALL):
+// a device reports ten or so at once, and a call's cost stays bounded.
+constexpr jsize max_touches_per_call = 16;
 
 struct BridgeState {
   JavaVM* vm = nullptr;
@@ -78,6 +84,9 @@ class ThreadEnv {
 };
 
 void open_url_in_java(const std::string& text) {
+  // The engine runs inside a native, which holds the lock already; a call from
+  // elsewhere waits for the native that runs.
+  const std::lock_guard<std::recursive_mutex> hold(natives_lock());
   const auto& s = state();
   if (!s.vm || !s.bridge) {
     log("open-URL \"%s\": the Java side (%s) is not known; dropped", text.c_str(), bridge_class_name);
@@ -125,13 +134,17 @@ std::vector<RawTouch> read_touches(JNIEnv* env, jintArray ids, jfloatArray xs, j
     log("%s: %d ids but %d xs and %d ys; touches ignored", what, int(n), int(nx), int(ny));
     return {};
   }
-  std::vector<jint> id(static_cast<size_t>(n));
-  std::vector<jfloat> x(static_cast<size_t>(n)), y(static_cast<size_t>(n));
-  env->GetIntArrayRegion(ids, 0, n, id.data());
+  // One line per call that sends too many: it says what was lost there.
+  const jsize taken = std::min(n, max_touches_per_call);
+  if (taken < n)
+    log("%s: %d touches, but a call takes at most %d; the last %d dropped", what, int(n), int(taken), int(n - taken));
+  std::vector<jint> id(static_cast<size_t>(taken));
+  std::vector<jfloat> x(static_cast<size_t>(taken)), y(static_cast<size_t>(taken));
+  env->GetIntArrayRegion(ids, 0, taken, id.data());
   if (env->ExceptionCheck()) return {};
-  env->GetFloatArrayRegion(xs, 0, n, x.data());
+  env->GetFloatArrayRegion(xs, 0, taken, x.data());
   if (env->ExceptionCheck()) return {};
-  env->GetFloatArrayRegion(ys, 0, n, y.data());
+  env->GetFloatArrayRegion(ys, 0, taken, y.data());
   if (env->ExceptionCheck()) return {};
   std::vector<RawTouch> touches;
   touches.reserve(id.size());
@@ -151,6 +164,7 @@ void deliver_touches(JNIEnv* env, const char* what, TouchPhase phase, jintArray 
 }  // namespace
 
 void on_load(JavaVM* vm, jint version, SurfaceEntry entry) {
+  const std::lock_guard<std::recursive_mutex> hold(natives_lock());
   auto& s = state();
   s.vm = vm;
   s.version = version;
@@ -169,15 +183,21 @@ void on_load(JavaVM* vm, jint version, SurfaceEntry entry) {
   set_open_url_handler(open_url_in_java);
 }
 
-JavaVM* java_vm() { return state().vm; }
+JavaVM* java_vm() {
+  const std::lock_guard<std::recursive_mutex> hold(natives_lock());
+  return state().vm;
+}
 
 }  // namespace eng::jni
 
-// The static natives of org.detective.engine.NativeBridge.
+// The static natives of org.detective.engine.NativeBridge. Each runs guarded,
+// so under the natives' lock.
 extern "C" {
 
-JNIEXPORT jint JNICALL Java_org_detective_engine_NativeBridge_loadedVersion(JNIEnv*, jclass) {
-  return eng::jni::state().version;
+JNIEXPORT jint JNICALL Java_org_detective_engine_NativeBridge_loadedVersion(JNIEnv* env, jclass) {
+  jint version = 0;
+  eng::jni::guarded(env, "loadedVersion", [&] { version = eng::jni::state().version; });
+  return version;
 }
 
 JNIEXPORT void JNICALL Java_org_detective_engine_NativeBridge_nativeInit(JNIEnv* env, jclass cls, jstring asset_root,
@@ -256,8 +276,10 @@ JNIEXPORT void JNICALL Java_org_detective_engine_NativeBridge_nativeResume(JNIEn
   });
 }
 
-JNIEXPORT jboolean JNICALL Java_org_detective_engine_NativeBridge_nativeHasEnded(JNIEnv*, jclass) {
-  return eng::Director::shared().has_ended() ? JNI_TRUE : JNI_FALSE;
+JNIEXPORT jboolean JNICALL Java_org_detective_engine_NativeBridge_nativeHasEnded(JNIEnv* env, jclass) {
+  bool ended = false;
+  eng::jni::guarded(env, "nativeHasEnded", [&] { ended = eng::Director::shared().has_ended(); });
+  return ended ? JNI_TRUE : JNI_FALSE;
 }
 
 }  // extern "C"

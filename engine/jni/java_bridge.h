@@ -2,7 +2,9 @@
 // The engine's Java bridge: the JNI half of the platform calls. The Java half
 // is org.detective.engine.NativeBridge (java/ beside this file); the platform
 // side (the activity) calls its static natives on the one thread that runs
-// the game, and the engine calls back into it for the open-URL call.
+// the game, and the engine calls back into it for the open-URL call. Every
+// native holds one recursive lock (jni::natives_lock), so calls from several
+// threads are taken one after the other.
 #include <jni.h>
 
 namespace eng::jni {

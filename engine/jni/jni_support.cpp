@@ -5,6 +5,11 @@
 
 namespace eng::jni {
 
+std::recursive_mutex& natives_lock() {
+  static std::recursive_mutex lock;
+  return lock;
+}
+
 jstring to_java_string(JNIEnv* env, const std::string& text) {
   const std::u16string units = utf8_to_utf16(text);
   static_assert(sizeof(jchar) == sizeof(char16_t));

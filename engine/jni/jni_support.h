@@ -3,6 +3,7 @@
 #include <jni.h>
 
 #include <exception>
+#include <mutex>
 #include <string>
 
 namespace eng::jni {
@@ -20,10 +21,17 @@ bool clear_java_exception(JNIEnv* env, const char* what);
 /// Raises java.lang.RuntimeException("<what>: <why>") in the calling Java code.
 void throw_java(JNIEnv* env, const char* what, const char* why);
 
-/// Runs `body` for the JNI function `what`: a C++ exception must not unwind
-/// into the VM, so it becomes a Java RuntimeException.
+/// The lock every native of the library holds while it runs, so that calls
+/// from several threads are taken one after the other. Recursive: a native may
+/// call into Java (the open-URL call), and that Java code may call a native
+/// again on the same thread.
+std::recursive_mutex& natives_lock();
+
+/// Runs `body` for the JNI function `what` under natives_lock(). A C++
+/// exception must not unwind into the VM, so it becomes a Java RuntimeException.
 template <class F>
 void guarded(JNIEnv* env, const char* what, F&& body) {
+  const std::lock_guard<std::recursive_mutex> hold(natives_lock());
   try {
     body();
   } catch (const std::exception& e) {

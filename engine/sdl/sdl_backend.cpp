@@ -12,6 +12,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/director.h"
 #include "engine/core/log.h"
+#include "engine/core/media_header.h"
 #include "engine/core/particles.h"
 #include "engine/core/sprite.h"
 #include "engine/core/texture.h"
@@ -220,7 +221,13 @@ SDL_Texture* SdlBackend::texture_of(SDL_Surface* surface) const {
 
 bool SdlBackend::make_picture(const std::string& path, Size& size, SDL_Texture*& texture, Picture& picture) {
   std::string why;
-  SDL_Surface* decoded = load_file(path, why, [](SDL_RWops* file) { return IMG_Load_RW(file, 1); });
+  // Sized from the header first: a picture over the limit is never decoded.
+  SDL_Surface* decoded = load_file(
+      path, why, [](SDL_RWops* file) { return IMG_Load_RW(file, 1); },
+      [](int fd, long long, std::string& error) {
+        Size header_size;
+        return read_png_size(fd, header_size, &error);
+      });
   if (!decoded) {
     log("picture %s: %s", path.c_str(), why.c_str());
     return false;
@@ -507,9 +514,12 @@ bool SdlBackend::save_png(const std::string& path) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
       for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
     }
-    ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::string error;
+    ok = save_file(path, error, [&](SDL_RWops* rw) { return IMG_SavePNG_RW(s, rw, 0) == 0; });
+    if (!ok) log("screenshot %s not written: %s", path.c_str(), error.c_str());
+  } else {
+    log("screenshot %s not written: the frame cannot be read back (%s)", path.c_str(), SDL_GetError());
   }
-  if (!ok) log("screenshot %s could not be written (%s)", path.c_str(), SDL_GetError());
   SDL_FreeSurface(s);
   return ok;
 }

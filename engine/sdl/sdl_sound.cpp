@@ -8,13 +8,23 @@
 #include <filesystem>
 
 #include "engine/core/assets.h"
+#include "engine/core/file_read.h"
 #include "engine/core/log.h"
+#include "engine/core/media_header.h"
 #include "engine/sdl/sdl_file.h"
 
 namespace eng::sdl {
 namespace {
 constexpr int effect_channels = 32;
-}
+// An effect is decoded whole, and an MP3 of silent low-rate frames decodes
+// to 176 times its size: its file is read only up to this (the game's own
+// are at most 12 kB) and what it decodes to is kept only up to the second
+// bound (47 s at the mixer's 44.1 kHz stereo).
+constexpr std::size_t max_effect_file_bytes = std::size_t{1} << 20;
+constexpr Uint32 max_effect_decoded_bytes = Uint32{8} << 20;
+
+bool sound_header_fits(int fd, long long size, std::string& error) { return check_sound_header(fd, size, &error); }
+}  // namespace
 
 std::string audio_drivers_to_try(const std::string& sound_devices) {
   std::error_code ec;
@@ -83,7 +93,7 @@ void SdlSound::start_music() {
   if (music_) Mix_FreeMusic(music_);
   const std::string path = asset_path(music_file_);
   std::string why;
-  music_ = load_file(path, why, [](SDL_RWops* file) { return Mix_LoadMUS_RW(file, 1); });
+  music_ = load_file(path, why, [](SDL_RWops* file) { return Mix_LoadMUS_RW(file, 1); }, sound_header_fits);
   if (!music_) {
     log("sound: music \"%s\" could not be loaded from %s (%s); no music", music_file_.c_str(), path.c_str(),
         why.c_str());
@@ -113,8 +123,20 @@ Mix_Chunk* SdlSound::chunk(const std::string& file) {
   auto it = chunks_.find(file);
   if (it != chunks_.end()) return it->second;
   const std::string path = asset_path(file);
-  std::string why;
-  Mix_Chunk* c = load_file(path, why, [](SDL_RWops* stream) { return Mix_LoadWAV_RW(stream, 1); });
+  Mix_Chunk* c = nullptr;
+  // Read whole, up to its bound, and decoded from the bytes that were checked.
+  const FileRead read = read_regular_file(path, max_effect_file_bytes);
+  std::string why = read.error;
+  if (read.status == FileRead::ok && check_sound_header(read.data, &why)) {
+    SDL_RWops* stream = SDL_RWFromConstMem(read.data.data(), static_cast<int>(read.data.size()));
+    c = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    if (!c) why = SDL_GetError();
+    if (c && c->alen > max_effect_decoded_bytes) {
+      why = format("it decodes to %u bytes, more than the %u allowed", unsigned{c->alen}, unsigned{max_effect_decoded_bytes});
+      Mix_FreeChunk(c);
+      c = nullptr;
+    }
+  }
   if (!c) log("sound: effect \"%s\" could not be loaded from %s (%s); it stays silent", file.c_str(), path.c_str(), why.c_str());
   chunks_.emplace(file, c);
   return c;

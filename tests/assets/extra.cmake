@@ -9,3 +9,6 @@ target_link_libraries(assets_tests PRIVATE PkgConfig::PUGIXML)
 pkg_check_modules(ASSET_TEST_CAIRO REQUIRED IMPORTED_TARGET cairo)
 pkg_check_modules(ASSET_TEST_PNG REQUIRED IMPORTED_TARGET libpng)
 target_link_libraries(assets_tests PRIVATE PkgConfig::ASSET_TEST_CAIRO PkgConfig::ASSET_TEST_PNG)
+# The font checks open the shipped fonts with FreeType.
+pkg_check_modules(ASSET_TEST_FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+target_link_libraries(assets_tests PRIVATE PkgConfig::ASSET_TEST_FREETYPE)

@@ -1,18 +1,21 @@
 // The generated files: one per manifest line, of the size the manifest gives,
 // sounds short and distinct, particle definitions finite, fonts with their
 // licences, and the same bytes on every run of the generator.
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
 #include <string>
 
+#include "scratch_dir.h"
 #include "support/game_manifest.h"
 
 namespace {
@@ -94,7 +97,9 @@ TEST(GeneratedAssets, EveryEntryIsWrittenAsTheManifestDescribesIt) {
       }
       case Kind::font: {
         uint32_t tag = bytes.size() >= 4 ? be32(bytes, 0) : 0;
-        EXPECT_TRUE(tag == 0x00010000u || tag == 0x74727565u) << e.name << " is not a TrueType font";
+        // TrueType outlines, or OpenType with CFF outlines ("OTTO"): FreeType reads both
+        EXPECT_TRUE(tag == 0x00010000u || tag == 0x74727565u || tag == 0x4F54544Fu)
+            << e.name << " is not a TrueType or OpenType font";
         std::string licence = read_bytes(asset_file("licenses/" + fs::path(e.name).stem().string() + ".txt"));
         EXPECT_NE(licence.find("License"), std::string::npos) << e.name << " ships without its licence";
         break;
@@ -109,6 +114,27 @@ TEST(GeneratedAssets, TheFolderHoldsNoAssetWithoutAManifestLine) {
     if (!f.is_regular_file() || !kinds.count(f.path().extension().string())) continue;
     EXPECT_NE(game_manifest().find(f.path().filename().string()), nullptr) << f.path();
   }
+}
+
+// The game's own labels draw in the shipped fonts: counts, the countdown
+// ("03:00"), "/10 " and the loading percentage. Each of their characters needs
+// a glyph of its own, not the font's empty box.
+TEST(GeneratedAssets, ShippedFontsHaveAGlyphForEveryCharacterOfTheGameLabels) {
+  const std::string characters = "0123456789:/ ";
+  FT_Library lib = nullptr;
+  ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+  int fonts = 0;
+  for (const Entry& e : game_manifest().entries()) {
+    if (e.kind != Kind::font) continue;
+    ++fonts;
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_New_Face(lib, asset_file(e.name).c_str(), 0, &face), 0) << e.name;
+    for (char ch : characters)
+      EXPECT_NE(FT_Get_Char_Index(face, static_cast<FT_ULong>(ch)), 0u) << e.name << " has no glyph for '" << ch << "'";
+    FT_Done_Face(face);
+  }
+  FT_Done_FreeType(lib);
+  EXPECT_EQ(fonts, 2);
 }
 
 TEST(GeneratedAssets, SoundsAreShortDistinctAndTheMusicIsACalmLoop) {
@@ -184,17 +210,56 @@ TEST(GeneratedAssets, FramesOfAnAnimationDiffer) {
   }
 }
 
-TEST(GeneratedAssets, TheGeneratorWritesTheSameBytesAgain) {
-  fs::path again = fs::temp_directory_path() / ("detective-assets-" + std::to_string(::getpid()));
-  fs::remove_all(again);
+// Runs the generator as the build does, its messages into `log`; true when it succeeded.
+bool run_generator(const std::string& manifest, const fs::path& out, const std::string& log = "/dev/null") {
   // The generator keeps its font libraries until exit; see tools/assetgen/CMakeLists.txt.
-  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 \"") + DETECTIVE_ASSETGEN + "\" --manifest \"" + DETECTIVE_SOURCE_DIR +
-                    "/assets/manifest.tsv\" --out \"" + again.string() + "\" --jobs 3 " + DETECTIVE_ASSETGEN_FONTS +
-                    " > /dev/null";
-  ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::string cmd = std::string("ASAN_OPTIONS=detect_leaks=0 \"") + DETECTIVE_ASSETGEN + "\" --manifest \"" + manifest +
+                    "\" --out \"" + out.string() + "\" --jobs 3 " + DETECTIVE_ASSETGEN_FONTS + " > \"" + log +
+                    "\" 2>&1";
+  return std::system(cmd.c_str()) == 0;
+}
+
+TEST(GeneratedAssets, TheGeneratorWritesTheSameBytesAgain) {
+  test_support::ScratchDir again("assets");
+  ASSERT_TRUE(run_generator(std::string(DETECTIVE_SOURCE_DIR) + "/assets/manifest.tsv", again.path()));
   for (const Entry& e : game_manifest().entries())
-    EXPECT_TRUE(read_bytes((again / e.name).string()) == read_bytes(asset_file(e.name))) << e.name << " differs";
-  fs::remove_all(again);
+    EXPECT_TRUE(read_bytes(again / e.name) == read_bytes(asset_file(e.name))) << e.name << " differs";
+  // and the same table of where the texts landed
+  EXPECT_FALSE(read_bytes(asset_file("captions.tsv")).empty());
+  EXPECT_TRUE(read_bytes(again / "captions.tsv") == read_bytes(asset_file("captions.tsv")));
+}
+
+// A word that would show under 10 px on the 1024 x 768 screen, where its
+// picture shows at its design size times its shown= scale, or a character
+// that the font has no glyph for, stops the generator with the picture named.
+TEST(GeneratedAssets, TheGeneratorRefusesWordsTooSmallToReadAndCharactersWithoutGlyphs) {
+  struct Case {
+    const char* line;
+    const char* refusal;  // a part of the message, or nullptr when the picture is fine
+  } cases[] = {
+      {"play.png\tpicture\t220x90\tA\tbutton colour=#43a047 text=PLAY", nullptr},
+      {"play.png\tpicture\t220x90\tA\tbutton colour=#43a047 text=PLAY shown=0.5", nullptr},
+      {"play.png\tpicture\t220x90\tA\tbutton colour=#43a047 text=PLAY shown=0.3", "'PLAY' ("},
+      {"back.png\tpicture\t100x90\tA\tbutton colour=#e53935 text=BACK icon=back", "'BACK' ("},
+      {"wide.png\tpicture\t160x64\tA\tevidence icon=bullets colour=#bdbdbd word=\"SPENT SHELL CASINGS\"", "CASINGS"},
+      {"coin.png\tpicture\t60x60\tA\tdecor icon=coin colour=#ffb300", nullptr},  // its $ is part of the coin
+      {"glyph.png\tpicture\t300x60\tA\tlabel text=\"\xE6\xBC\xA2\" font=sans", "has no glyph"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    test_support::ScratchDir dir("assetgen-words");
+    {
+      std::ofstream manifest(dir / "manifest.tsv");
+      manifest << c.line << "\n";
+    }
+    bool ok = run_generator(dir / "manifest.tsv", dir.path() / "out", dir / "log");
+    std::string log = read_bytes(dir / "log");
+    EXPECT_EQ(ok, c.refusal == nullptr) << log;
+    if (c.refusal) {
+      EXPECT_NE(log.find(std::string(c.line).substr(0, std::string(c.line).find('\t')) + ": "), std::string::npos) << log;
+      EXPECT_NE(log.find(c.refusal), std::string::npos) << log;
+    }
+  }
 }
 
 }  // namespace

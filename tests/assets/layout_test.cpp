@@ -1,19 +1,23 @@
 // The picture sizes against the spots where the game shows them: hidden
 // objects that a tap can tell apart, panel pictures that fit their slots,
 // buttons large enough to touch, locks over their slots, pieces with a fair
-// drop tolerance, covers that hide the evidence and suspects kept apart.
+// drop tolerance, covers that hide the evidence, suspects kept apart, and
+// captions that nothing drawn over them covers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "assets/layout_check.h"
+#include "scenes/arrest/arrest_scenes.h"
 #include "scenes/assembly/assembly_scenes.h"
 #include "scenes/barcode/barcode_scenes.h"
+#include "scenes/common/arrest_scene.h"
 #include "scenes/common/assembly_scene.h"
 #include "scenes/common/barcode_scene.h"
 #include "scenes/common/pile_clearing_scene.h"
@@ -28,6 +32,7 @@ namespace {
 using asset_fixture::game_manifest;
 using assets::Cover;
 using assets::Placed;
+using assets::Shown;
 using eng::Rect;
 
 Placed at(const std::string& name, float x, float y, float scale = 1) {
@@ -147,6 +152,25 @@ TEST(SceneLayout, PanelPicturesFitTheirSlotsOnBothPages) {
   }
 }
 
+// The object panel strip paints a frame for each of its five slots; the
+// slot's panel picture sits inside it on the first page and on the second,
+// whose spots lie up to 15 points aside.
+TEST(SceneLayout, PanelPicturesSitInsideTheFramesOfTheStripOnBothPages) {
+  const std::vector<assets::Box> frames = game_manifest().find("panel_new.png")->look.boxes("frames");
+  ASSERT_EQ(frames.size(), 5u);
+  for (const auto& s : asset_fixture::scene_spots()) {
+    for (size_t i = 0; i < 5; ++i) {
+      const assets::Box& f = frames[i];
+      const Rect frame{static_cast<float>(f.x - f.w / 2), static_cast<float>(f.y - f.h / 2), static_cast<float>(f.w),
+                       static_cast<float>(f.h)};
+      Placed first = at(s.objects[i].panel, asset_fixture::kPanelPage1[i].x, asset_fixture::kPanelPage1[i].y);
+      Placed second = at(s.objects[i + 5].panel, s.page2[i].x, s.page2[i].y, i == 4 ? s.panel10_scale : 1.f);
+      EXPECT_TRUE(inside(first.box(), frame)) << s.scene << ": " << first.name << " leaves frame " << i + 1;
+      EXPECT_TRUE(inside(second.box(), frame)) << s.scene << ": " << second.name << " leaves frame " << i + 1;
+    }
+  }
+}
+
 TEST(SceneLayout, EachSceneShowsTenDistinctObjectsThatThePanelNames) {
   const auto& m = game_manifest();
   for (const auto& s : asset_fixture::scene_spots()) {
@@ -191,15 +215,15 @@ TEST(SceneLayout, ObjectsAreDrawnForTheirSpotsAndShowAboveThePanelStrip) {
 // ------------------------------------------------------------------ screens
 
 TEST(ScreenLayout, ButtonsAreLargeEnoughToTouch) {
-  // the scale at which a screen shows the picture, where it is not 1
-  const std::map<std::string, float> shown_at = {{"back (1).png", 0.8f}, {"More.png", 0.7f}};
+  // the least scale at which a screen shows the picture, where it is not 1
+  EXPECT_DOUBLE_EQ(game_manifest().find("back (1).png")->look.number("shown", 1), 0.8);
+  EXPECT_DOUBLE_EQ(game_manifest().find("More.png")->look.number("shown", 1), 0.7);
   int buttons = 0;
   for (const assets::Entry& e : game_manifest().entries()) {
     static const std::set<std::string> touched = {"button", "codepiece", "slot", "person", "hint"};
     if (!touched.count(e.look.style) || (e.look.style == "hint" && e.name != "Hint.png")) continue;
-    auto it = shown_at.find(e.name);
-    float scale = it == shown_at.end() ? 1.f : it->second;
-    EXPECT_GE(static_cast<float>(std::min(e.width, e.height)) * scale, 64.f) << e.name;
+    double scale = e.look.number("shown", 1);
+    EXPECT_GE(std::min(e.width, e.height) * scale, 64.0) << e.name;
     ++buttons;
   }
   EXPECT_GT(buttons, 40);
@@ -402,6 +426,14 @@ TEST(StageLayout, SuspectsStandApartAboveTheArrestButtonAndTheEvidence) {
   }
 }
 
+// The lineup panel is drawn over the lineup strip and hides it from side to side.
+TEST(StageLayout, TheLineupPanelCoversTheLineupStripFromSideToSide) {
+  Placed panel = at("Suspect_View_Panle.png", 512, 123), strip = at("panel_new1.png", 512, 50);
+  EXPECT_LE(panel.box().min_x(), strip.box().min_x());
+  EXPECT_GE(panel.box().max_x(), strip.box().max_x());
+  EXPECT_TRUE(panel.box().intersects(strip.box()));
+}
+
 TEST(StageLayout, TheScanHappensInsideTheScannerFrame) {
   using S = EvidenceScan;
   Placed frame = at("Bardoce_Scaner.png", S::scanner_spot.x, S::scanner_spot.y),
@@ -416,6 +448,250 @@ TEST(StageLayout, TheScanHappensInsideTheScannerFrame) {
   // the line sweeps from y 420 down to 230 within the frame
   EXPECT_TRUE(inside(at("Scan_Line.png", S::line_start.x, S::line_start.y).box(), frame.box()));
   EXPECT_TRUE(inside(at("Scan_Line.png", S::line_low.x, S::line_low.y).box(), frame.box()));
+}
+
+// ------------------------------------------------------------------ captions
+
+TEST(LayoutCheck, FindsCaptionsUnderTheOpaquePixelsOfPicturesDrawnAfterThem) {
+  // a 40 x 20 sign with a caption in its middle; a 10 px bar that is opaque in
+  // its left half only; a clear picture
+  assets::Opacity sign{40, 20, std::vector<uint8_t>(800, 255)};
+  assets::Opacity bar{10, 40, std::vector<uint8_t>(400, 0)};
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 5; ++x) bar.alpha[size_t(y * 10 + x)] = 255;
+  assets::Opacity clear{40, 40, std::vector<uint8_t>(1600, 0)};
+  assets::Opacity right = bar;  // opaque in its right half only
+  for (uint8_t& a : right.alpha) a = static_cast<uint8_t>(255 - a);
+  const std::vector<assets::Caption> captions = {{"sign", "WORD", {10, 5, 20, 10}}};
+  struct Case {
+    const char* name;
+    std::vector<Shown> frame;
+    size_t found;
+  } cases[] = {
+      {"bar over the word", {{"sign", 100, 100, &sign}, {"bar", 100, 100, &bar}}, 1},
+      {"bar drawn first", {{"bar", 100, 100, &bar}, {"sign", 100, 100, &sign}}, 0},
+      {"clear half over the word", {{"sign", 100, 100, &sign}, {"bar", 88, 100, &bar}}, 0},
+      {"bar beside the word, within the margin", {{"sign", 100, 100, &sign}, {"bar", 116, 100, &bar}}, 1},
+      {"bar beside the word", {{"sign", 100, 100, &sign}, {"bar", 124, 100, &bar}}, 0},
+      {"bar narrowed onto the word", {{"sign", 100, 100, &sign}, {"bar", 100, 100, &bar, 0.5f, 1}}, 1},
+      {"opaque half not yet shown", {{"sign", 100, 100, &sign}, {"right", 100, 100, &right, 1, 1, 0.5f}}, 0},
+      {"opaque half partly shown", {{"sign", 100, 100, &sign}, {"right", 100, 100, &right, 1, 1, 0.7f}}, 1},
+      {"clear picture", {{"sign", 100, 100, &sign}, {"clear", 100, 100, &clear}}, 0},
+  };
+  for (const Case& c : cases) {
+    auto found = assets::hidden_captions(c.frame, captions);
+    EXPECT_EQ(found.size(), c.found) << c.name << "\n" << assets::describe(found);
+  }
+  // the sign's caption on the screen: 20 x 10 points, its top 5 px below the sign's top edge
+  Shown sign_shown{"sign", 100, 100, &sign, 2, 2};
+  EXPECT_EQ(sign_shown.on_screen(captions[0].box), (Rect{80, 90, 40, 20}));
+}
+
+TEST(LayoutCheck, ReadsTheCaptionTableAndNamesItsFaults) {
+  const std::string path = ::testing::TempDir() + "captions_table.tsv";
+  struct Case {
+    const char* text;
+    bool ok;
+  } cases[] = {
+      {"# comment\na.png\tSOME WORDS\t1\t2\t11\t7\n", true},
+      {"a.png\tSOME WORDS\t1\t2\t11\n", false},
+      {"a.png\tSOME WORDS\t1\t2\tx\t7\n", false},
+      {"a.png\tSOME WORDS\t11\t2\t1\t7\n", false},
+  };
+  for (const Case& c : cases) {
+    { std::ofstream(path) << c.text; }
+    if (c.ok) {
+      auto read = assets::load_captions(path);
+      ASSERT_EQ(read.size(), 1u);
+      EXPECT_EQ(read[0].text, "SOME WORDS");
+      EXPECT_EQ(read[0].box, (Rect{1, 2, 10, 5}));
+    } else {
+      try {
+        assets::load_captions(path);
+        ADD_FAILURE() << "accepted: " << c.text;
+      } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(path + ":1:"), std::string::npos) << e.what();
+      }
+    }
+  }
+  EXPECT_THROW(assets::load_captions(path + ".missing"), std::runtime_error);
+}
+
+// The built pictures' opacity and the generator's table of the texts on them.
+const assets::Opacity& pixels(const std::string& name) {
+  static std::map<std::string, assets::Opacity> cache;
+  auto it = cache.find(name);
+  if (it == cache.end()) it = cache.emplace(name, assets::load_opacity(asset_fixture::asset_file(name))).first;
+  return it->second;
+}
+
+const std::vector<assets::Caption>& drawn_texts() {
+  static const std::vector<assets::Caption> all = assets::load_captions(asset_fixture::asset_file("captions.tsv"));
+  return all;
+}
+
+Shown shown(const std::string& picture, Spot s, float scale = 1) { return {picture, s.x, s.y, &pixels(picture), scale, scale}; }
+
+/// One moment of a screen: the pictures it shows, in drawing order.
+struct Moment {
+  std::string name;
+  std::vector<Shown> frame;
+  /// Pictures whose captions must show; the other pictures only cover.
+  std::set<std::string> captioned;
+  /// Texts that this moment covers on purpose (a gap's mark under its answer).
+  std::set<std::string> filled = {};
+  /// When given, the only texts checked (a card's name, not the words of its drawing).
+  std::set<std::string> only = {};
+};
+
+void expect_captions_show(const Moment& m) {
+  std::vector<assets::Caption> checked;
+  for (const assets::Caption& c : drawn_texts())
+    if (m.captioned.count(c.picture) && !m.filled.count(c.text) && (m.only.empty() || m.only.count(c.text)))
+      checked.push_back(c);
+  for (const std::string& p : m.captioned)
+    EXPECT_FALSE(assets::captions_of(checked, p).empty()) << m.name << ": " << p << " carries no text";
+  auto found = assets::hidden_captions(m.frame, checked);
+  EXPECT_TRUE(found.empty()) << m.name << ":\n" << assets::describe(found);
+}
+
+// The jail: the wall, the jailed suspects, the bars and the police once they
+// are in (0.7 s after the arrest button), then under the solved panel where
+// it leaves the jail undimmed.
+TEST(CaptionLayout, ArrestCaptionsShowBetweenTheBarsAndBesideThePolice) {
+  for (const SceneEntry& e : arrest_scenes()) {
+    const auto& c = static_cast<const ArrestContent&>(e.content());
+    Moment jail{std::string(c.class_name) + " jail",
+                {shown("jail_And_Crminal+Back-Wall.png", {512, 384}), shown(c.jail_suspects, {512, 370}),
+                 shown("jail.png", {512, 384}), shown("Police.png", {850, 285})},
+                {c.jail_suspects, "Police.png"}};
+    expect_captions_show(jail);
+    if (c.solved_raises_backdrop) continue;
+    const ResultSpots& r = c.solved_spots;
+    jail.name = std::string(c.class_name) + " solved";
+    for (Shown s : {shown("Case_Solve.png", r.panel), shown("Level_Button.png", r.level_button),
+                    shown("Share.png", r.share_button)})
+      jail.frame.push_back(s);
+    expect_captions_show(jail);
+  }
+}
+
+using S = EvidenceScan;
+
+// Every scan from its sweep's end on: the panel, the item, the scan line at
+// rest, the scanner, and (in an arrest scene) the fingerprint over them.
+std::vector<Moment> scan_moments() {
+  std::vector<Moment> out;
+  auto scan = [](const std::string& name, const std::string& item) {
+    return Moment{name + " scan",
+                  {shown("Back_Panle.png", S::back_panel_spot), shown(item, S::item_spot),
+                   shown("Scan_Line.png", S::line_low), shown("Bardoce_Scaner.png", S::scanner_spot)},
+                  {"Back_Panle.png", item, "Bardoce_Scaner.png"}};
+  };
+  for (const SceneEntry& e : barcode_scenes()) {
+    const auto& c = static_cast<const BarcodeContent&>(e.content());
+    out.push_back(scan(c.class_name, c.scan.item));
+  }
+  for (const SceneEntry& e : arrest_scenes()) {
+    const auto& c = static_cast<const ArrestContent&>(e.content());
+    if (c.scan_item.empty()) continue;
+    Moment m = scan(c.class_name, c.scan_item);
+    m.frame.push_back(shown("Finger_print.png", S::fingerprint_spot));
+    out.push_back(m);
+  }
+  return out;
+}
+
+TEST(CaptionLayout, ScanCaptionsShowWithTheScanLineAtRest) {
+  const auto moments = scan_moments();
+  EXPECT_EQ(moments.size(), 9u);
+  for (const Moment& m : moments) expect_captions_show(m);
+}
+
+// The barcode puzzle over the scan: the barcode and the four pieces at home,
+// then both answers placed over the gaps' marks.
+TEST(CaptionLayout, BarcodeCaptionsShowAroundThePiecesAndAnswers) {
+  for (const SceneEntry& e : barcode_scenes()) {
+    const auto& c = static_cast<const BarcodeContent&>(e.content());
+    Moment m = scan_moments()[size_t(&e - barcode_scenes().data())];
+    m.name = std::string(c.class_name) + " barcode";
+    m.frame.push_back(shown(c.barcode, BarcodeScene::barcode_spot));
+    m.captioned.insert(c.barcode);
+    for (int i = 1; i <= 4; ++i) {
+      m.frame.push_back(shown(c.pieces[size_t(i - 1)], BarcodeScene::piece_homes[size_t(i)]));
+      m.captioned.insert(c.pieces[size_t(i - 1)]);
+    }
+    expect_captions_show(m);
+    m.name += ", both answers placed";
+    m.filled = {"?"};
+    for (const AnswerSlot& slot : c.slots) {
+      m.frame.push_back(shown(slot.picture, slot.spot));
+      m.captioned.insert(slot.picture);
+    }
+    expect_captions_show(m);
+  }
+}
+
+// In the puzzle the barcode lies over the scanner's upper part; below it the
+// scanner shows nothing of its own, no bar beside the lower pieces.
+TEST(CaptionLayout, TheScannerShowsNothingBelowTheBarcode) {
+  const Shown scanner = shown("Bardoce_Scaner.png", S::scanner_spot);
+  for (const SceneEntry& e : barcode_scenes()) {
+    const auto& c = static_cast<const BarcodeContent&>(e.content());
+    const float bottom = at(c.barcode, BarcodeScene::barcode_spot.x, BarcodeScene::barcode_spot.y).box().min_y();
+    const Rect below = scanner.on_screen({0, 0, float(scanner.pixels->w), float(scanner.pixels->h)});
+    int solid = 0;
+    for (float y = below.min_y() + 0.5f; y < bottom; y += 1)
+      for (float x = below.min_x() + 0.5f; x < below.max_x(); x += 1) solid += scanner.opacity_at({x, y}) >= 48;
+    EXPECT_EQ(solid, 0) << c.class_name << ": scanner points below y " << bottom;
+  }
+}
+
+// The lineup with the culprit's four match marks and the arrest button come
+// in, and with a wrong choice's mismatch mark.
+TEST(CaptionLayout, EvidenceCaptionsShowUnderTheMarks) {
+  for (const SceneEntry& e : arrest_scenes()) {
+    const auto& c = static_cast<const ArrestContent&>(e.content());
+    const LineupContent& l = c.lineup;
+    Moment base{std::string(c.class_name) + " lineup",
+                {shown("Suspect_View_BG.png", {512, 384}), shown("panel_new1.png", {512, 50}),
+                 shown("Suspect_View_Panle.png", {512, 123})},
+                {}};
+    for (int i : {2, 1, 3}) base.frame.push_back(shown(l.suspects[size_t(i - 1)], {ArrestScene::suspect_x[size_t(i)], 450}));
+    for (size_t k = 0; k < 4; ++k) {
+      base.frame.push_back(shown(l.evidence[k], ArrestScene::evidence_spots[k]));
+      base.captioned.insert(l.evidence[k]);
+      base.only.insert(game_manifest().find(l.evidence[k])->look.get("word"));  // the mark covers the drawing
+    }
+    Moment culprit = base, wrong = base;
+    for (size_t k = 0; k < 4; ++k) culprit.frame.push_back(shown("Match.png", ArrestScene::evidence_spots[k]));
+    culprit.frame.push_back(shown("Arreste.png", {ArrestScene::suspect_x[size_t(l.culprit)], 240}));
+    culprit.name += ", the culprit chosen";
+    wrong.frame.push_back(shown("Not_Match.png", ArrestScene::evidence_spots[0]));
+    wrong.name += ", a wrong suspect chosen";
+    expect_captions_show(culprit);
+    expect_captions_show(wrong);
+  }
+}
+
+// The loading screen: the number stands on the plate, over the grey portrait
+// and under the bar; nothing of the bar may reach the plate at any fill, nor
+// while the four shrink away about their own spots.
+TEST(CaptionLayout, TheLoadingBarLeavesTheCounterPlateFree) {
+  const Spot portrait{512, 354}, plate{512, 280};
+  const assets::Opacity& p = pixels("count_button.png");
+  const std::vector<assets::Caption> number = {
+      {"count_button.png", "the count", {0, 0, static_cast<float>(p.w), static_cast<float>(p.h)}}};
+  for (float scale : {1.f, 0.9f, 0.8f, 0.7f, 0.6f, 0.5f, 0.4f, 0.3f, 0.2f, 0.1f}) {
+    for (float fill : {0.04f, 0.4f, 0.6f, 1.f}) {
+      Shown bar = shown("poitrat_loading_01.png", portrait, scale);
+      bar.shown = fill;
+      std::vector<Shown> frame = {shown("loading_screen_bg.png", {512, 384}), shown("poitrat_loading_02.png", portrait, scale),
+                                  shown("count_button.png", plate, scale), bar};
+      auto found = assets::hidden_captions(frame, number);
+      EXPECT_TRUE(found.empty()) << "at scale " << scale << ", " << fill * 100 << " %:\n" << assets::describe(found);
+    }
+  }
 }
 
 }  // namespace

@@ -78,6 +78,20 @@ TEST(Manifest, LookNumbersAndFallbacks) {
   EXPECT_THROW(look.number("anim", 0), std::runtime_error);
 }
 
+TEST(Manifest, LookBoxesAreCentresAndSizes) {
+  assets::Look look = assets::parse_look("strip frames=\"187,35,144,62;837.5,33,159,66\" one=1,2,3,4 bad=1,2,3 "
+                                         "flat=1,2,0,4 tail=1,2,3,4x");
+  auto frames = look.boxes("frames");
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_DOUBLE_EQ(frames[1].x, 837.5);
+  EXPECT_DOUBLE_EQ(frames[1].y, 33);
+  EXPECT_DOUBLE_EQ(frames[1].w, 159);
+  EXPECT_DOUBLE_EQ(frames[1].h, 66);
+  EXPECT_EQ(look.boxes("one").size(), 1u);
+  EXPECT_TRUE(look.boxes("missing").empty());
+  for (const char* key : {"bad", "flat", "tail"}) EXPECT_THROW(look.boxes(key), std::runtime_error) << key;
+}
+
 TEST(Manifest, ResolvesNamesLikeTheEngineFontLookup) {
   Manifest m = Manifest::parse(
       "CHEESEBU.ttf\tfont\t-\tA\tfont source=rounded\n"

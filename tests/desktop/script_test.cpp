@@ -37,7 +37,7 @@ TEST(Script, EventsComeOutInFrameOrderAndAClickIsDownThenUp) {
 
 struct BadLine {
   const char* name;
-  const char* text;
+  std::string text;
   const char* message;
 };
 
@@ -57,8 +57,53 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadScript,
                                          BadLine{"click_without_y", "5 click 3\n", "click needs X Y"},
                                          BadLine{"finger_without_number", "5 finger-up\n", "needs a finger number"},
                                          BadLine{"extra_word", "5 back now\n", "unexpected \"now\""},
-                                         BadLine{"screenshot_without_file", "5 screenshot\n", "needs a file"}),
+                                         BadLine{"screenshot_without_file", "5 screenshot\n", "needs a file"},
+                                         // Numbers the game cannot hold. Before, the first was a signed
+                                         // overflow in the click's up frame, the next two float-to-int
+                                         // casts out of range when the events were sent.
+                                         BadLine{"frame_at_the_counters_end", "1 back\n9223372036854775807 click 10 10\n",
+                                                 "line 2: expected a frame number from 0 to 9223372036854775806 first"},
+                                         BadLine{"click_far_outside", "0 click 1e30 1e30\n",
+                                                 "line 1: click needs X Y, each from -65536 to 65536"},
+                                         BadLine{"press_far_outside", "0 down 3e9 3e9\n",
+                                                 "line 1: down needs X Y, each from -65536 to 65536"},
+                                         BadLine{"frame_past_a_long", "99999999999999999999 back\n", "line 1: expected a frame number"},
+                                         BadLine{"click_up_past_the_last_frame", "9223372036854775806 click 1 1\n",
+                                                 "line 1: a click's frame runs up to 9223372036854775805"},
+                                         BadLine{"coordinate_just_outside", "7 move 0 -65536.01\n", "line 1: move needs X Y"},
+                                         BadLine{"not_a_number", "7 finger-move 2 nan 1\n", "line 1: finger-move needs X Y"},
+                                         BadLine{"infinite", "7 up inf 1\n", "line 1: up needs X Y"},
+                                         BadLine{"finger_past_a_long", "7 finger-up 9223372036854775808 1 1\n",
+                                                 "line 1: finger-up needs a finger number"},
+                                         BadLine{"line_too_long", "1 back\n#" + std::string(4096, 'x') + "\n2 back\n",
+                                                 "script line 2: longer than 4096 bytes"}),
                          [](const auto& test) { return std::string(test.param.name); });
+
+TEST(Script, NumbersAtTheEdgesOfTheirRangesAreTaken) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(desktop::parse_script("9223372036854775806 back\n"
+                                    "9223372036854775805 click -65536 65536\n"
+                                    "0 finger-down -9223372036854775807 65536 -65536\n",
+                                    events, error))
+      << error;
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(events[0].finger, -9223372036854775807);
+  EXPECT_EQ(events[1].frame, 9223372036854775805);
+  EXPECT_EQ(events[1].x, -65536);
+  EXPECT_EQ(events[2].kind, Kind::back);
+  EXPECT_EQ(events[3].kind, Kind::mouse_up);  // the click's, in the last frame
+  EXPECT_EQ(events[3].frame, 9223372036854775806);
+  EXPECT_EQ(events[3].y, 65536);
+}
+
+TEST(Script, AnErrorQuotesOnlyTheStartOfALongLine) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  const std::string verb(4000, 'v');
+  EXPECT_FALSE(desktop::parse_script("3 " + verb + "\n", events, error));
+  EXPECT_EQ(error, "script line 1: unknown verb " + std::string(60, 'v') + "... (\"3 " + std::string(58, 'v') + "...\")");
+}
 
 // A replayed script reaches the game through the same translation as real input.
 TEST(Script, ReplayedEventsTranslateLikeRealOnes) {

@@ -82,6 +82,21 @@ TEST_F(Sound, AMissingOrDamagedFileIsLoggedOnceByNameAndTheGameGoesOn) {
   EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
+TEST_F(Sound, AnEffectThatDecodesPastItsBoundIsLetGoAndLoggedOnceByName) {
+  // 800 kB of 8 kHz mono bytes: 100 s, 17.6 MB at the mixer's 44.1 kHz stereo.
+  desktop_test::write_wav(dir / "long.wav", {1, 8000, 8}, std::string(800000, '\x80'));
+  LogCapture log;
+  eng::sdl::SdlSound sound;
+  ASSERT_TRUE(sound.has_audio());
+  sound.play_effect("long.wav");
+  sound.play_effect("long.wav");
+  EXPECT_EQ(log.count("effect \"long.wav\" could not be loaded"), 1u);
+  EXPECT_EQ(log.count("bytes, more than the 8388608 allowed"), 1u);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  sound.play_effect("beep.wav");
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
 TEST_F(Sound, AFileThatIsNoRegularFileIsLoggedByNameWithoutBlocking) {
   ASSERT_EQ(::mkfifo((dir / "fifo.mp3").c_str(), 0600), 0);
   ASSERT_EQ(::symlink("/dev/zero", (dir / "zero.wav").c_str()), 0);

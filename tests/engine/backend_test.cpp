@@ -1,5 +1,6 @@
 // The headless backend's pictures: their size read from the PNG header of a
-// regular file; anything else there is refused with the reason, at once.
+// regular file, at most 4096 texels a side; anything else there is refused
+// with the reason, at once.
 #include "engine/core/backend.h"
 
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/media_header.h"
 #include "engine/core/texture.h"
 #include "engine_fixture.h"
 #include "in_child.h"
@@ -20,16 +22,20 @@ namespace {
 namespace fs = std::filesystem;
 
 /// A PNG's signature and header, `w` x `h`.
-std::string png_header(unsigned char w, unsigned char h) {
-  const unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13,
-                                    'I',  'H', 'D', 'R', 0,    0,    0,    w,    0, 0, 0, h};
+std::string png_header(uint32_t w, uint32_t h) {
+  unsigned char header[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+  for (int i = 0; i < 4; ++i) {
+    header[16 + i] = static_cast<unsigned char>(w >> (24 - 8 * i));
+    header[20 + i] = static_cast<unsigned char>(h >> (24 - 8 * i));
+  }
   return std::string(reinterpret_cast<const char*>(header), sizeof header);
 }
 
 struct PictureFile {
   const char* name;
   std::function<bool(const std::string& path)> make;
-  const char* error;  // null: a 12 x 8 picture
+  const char* error;      // null: a picture of `size`
+  eng::Size size{12, 8};
 };
 
 void PrintTo(const PictureFile& c, std::ostream* os) { *os << c.name; }
@@ -43,6 +49,13 @@ const PictureFile kPictureFiles[] = {
     {"Png", [](const std::string& path) { return write(path, png_header(12, 8) + "pixels"); }, nullptr},
     {"Truncated", [](const std::string& path) { return write(path, png_header(12, 8).substr(0, 20)); },
      "not a PNG file"},
+    {"AtTheLimit", [](const std::string& path) { return write(path, png_header(4096, 4096) + "pixels"); }, nullptr,
+     {4096, 4096}},
+    // Refused from the header, before a byte is decoded.
+    {"WiderThanTheLimit", [](const std::string& path) { return write(path, png_header(4097, 8) + "pixels"); },
+     "4097x8 texels, more than the 4096x4096 allowed"},
+    {"TallerThanTheLimit", [](const std::string& path) { return write(path, png_header(8, 16384) + "pixels"); },
+     "8x16384 texels, more than the 4096x4096 allowed"},
     {"Fifo", [](const std::string& path) { return ::mkfifo(path.c_str(), 0600) == 0; }, "not a regular file"},
     {"Folder", [](const std::string& path) { return ::mkdir(path.c_str(), 0700) == 0; }, "it is a folder"},
     {"LinkToADevice", [](const std::string& path) { return ::symlink("/dev/zero", path.c_str()) == 0; },
@@ -74,7 +87,7 @@ TEST_P(PictureFileTest, IsSizedFromItsHeaderOrRefusedWithTheReasonWithoutBlockin
         eng::Size size;
         std::string error;
         const bool read = eng::read_png_size(path, size, &error);
-        if (!c.error) return read && size == eng::Size{12, 8} ? 0 : 1;
+        if (!c.error) return read && size == c.size ? 0 : 1;
         if (read || error != c.error) return 2;
         // As the game loads it (a sprite's picture, a particle effect's texture):
         // logged by name, and the game goes on without it.

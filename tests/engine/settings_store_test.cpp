@@ -6,6 +6,9 @@
 #include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -529,22 +532,6 @@ TEST_F(StoreTest, EveryDamagedFileKeepsItsOwnName) {
   expect_good(store);
 }
 
-TEST_F(StoreTest, UnreadableFileIsKeptAside) {
-  write_good();
-  fs::remove(file_);
-  fs::create_directory(file_);
-  write_text(file_ + "/inside", "kept");
-
-  eng::SettingsStore store;
-  store.open(file_);
-  EXPECT_EQ(logged({"\"" + file_ + "\"", "cannot be read", "kept aside"}), 1u) << all_logs();
-  EXPECT_EQ(read_text(file_ + ".damaged-1/inside"), "kept");
-  expect_good(store);
-  store.set_int("level_1_2", 1);
-  EXPECT_TRUE(store.flush());
-  EXPECT_TRUE(fs::is_regular_file(file_));
-}
-
 TEST_F(StoreTest, DamagedCopyIsKeptAsideToo) {
   write_good();
   write_text(file_, "<settings");
@@ -574,14 +561,12 @@ TEST_F(StoreTest, DamageThatAppearsAfterOpenIsKeptAsideAtTheNextFlush) {
   write_good();
   eng::SettingsStore store;
   store.open(file_);
-  // A folder where the file was, then garbage: neither is written over.
-  fs::remove(file_);
-  fs::create_directory(file_);
-  write_text(file_ + "/inside", "kept");
+  // Garbage where the file was, twice: neither is written over.
+  write_text(file_, "<settings version=\"1\"><int key=");
   store.set_int("level_1_2", 1);
   ASSERT_TRUE(store.flush()) << all_logs();
-  EXPECT_EQ(logged({"\"" + file_ + "\"", "cannot be read", "it is a folder", "kept aside"}), 1u) << all_logs();
-  EXPECT_EQ(read_text(file_ + ".damaged-1/inside"), "kept");
+  EXPECT_EQ(logged({"\"" + file_ + "\"", "is damaged", "not well-formed XML", "kept aside"}), 1u) << all_logs();
+  EXPECT_EQ(read_text(file_ + ".damaged-1"), "<settings version=\"1\"><int key=");
 
   write_text(file_, "<settings version=\"2\" crc32=");
   store.set_int("level_1_3", 1);
@@ -762,8 +747,9 @@ struct OddFile {
 
 void PrintTo(const OddFile& c, std::ostream* os) { *os << c.name; }
 
+// A regular file the store cannot use. (What is no regular file is never set
+// aside: see NotAFileAtTheStoreTest.)
 const OddFile kOddFiles[] = {
-    {"Fifo", [](const std::string& file) { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
     {"TooLarge",
      [](const std::string& file) {
        // Sound XML but for its size: blanks inside the root element.
@@ -851,24 +837,261 @@ TEST_F(StoreTest, SomethingLeftAtTheTemporaryNameNeverBlocksTheFlush) {
         const std::string temp = file + ".tmp-" + std::to_string(::getpid());
         if (::mkfifo(temp.c_str(), 0600) != 0) return 3;
         if (!store.flush()) return 1;
-        return fs::exists(fs::symlink_status(temp)) ? 2 : 0;
+        return fs::is_fifo(fs::symlink_status(temp)) ? 0 : 2;
       },
       30);
-  EXPECT_EQ(status, 0) << "1: the flush failed, 2: the FIFO stayed, 3: no FIFO, " << test_child::timed_out
+  EXPECT_EQ(status, 0) << "1: the flush failed, 2: the FIFO is gone, 3: no FIFO, " << test_child::timed_out
                        << ": the flush blocked";
   eng::SettingsStore store;
   store.open(file_);
   EXPECT_EQ(store.get_int("level_1_2"), 1);
 }
 
+// --- What is not the store's own ---------------------------------------------------
+
+/// What is at `path`, its links not followed, with all a folder holds: kind,
+/// identity, permission bits and content, to compare before and after a run.
+std::string describe(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "nothing";
+  std::ostringstream out;
+  out << "inode " << st.st_ino << " mode " << std::oct << (st.st_mode & 07777) << std::dec << " ";
+  if (S_ISLNK(st.st_mode)) {
+    out << "link to " << fs::read_symlink(path).string();
+  } else if (S_ISDIR(st.st_mode)) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(path)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    out << "folder {";
+    for (const auto& name : names) out << " " << name << ": " << describe(path + "/" + name) << ";";
+    out << " }";
+  } else if (S_ISREG(st.st_mode)) {
+    out << "file \"" << read_text(path) << "\"";
+  } else if (S_ISCHR(st.st_mode)) {
+    out << "character device " << major(st.st_rdev) << ":" << minor(st.st_rdev);
+  } else if (S_ISFIFO(st.st_mode)) {
+    out << "FIFO";
+  } else if (S_ISSOCK(st.st_mode)) {
+    out << "socket";
+  } else {
+    out << "type " << (st.st_mode & S_IFMT);
+  }
+  return out.str();
+}
+
+/// The names under `dir` (its links not followed) that are damaged-copy names.
+std::vector<std::string> damaged_names(const std::string& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find(".damaged") != std::string::npos) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// A folder of the user's with a file in it, at `at`; `at` itself.
+std::string folder_with_a_file(const std::string& at) {
+  if (::mkdir(at.c_str(), 0750) != 0) return "";
+  write_text(at + "/notes.txt", "the user's notes");
+  return at;
+}
+
+/// A node like the null device, where this machine lets the test make one.
+bool make_device(const std::string& at) { return ::mknod(at.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0; }
+
+bool make_socket(const std::string& at) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (at.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, at.c_str(), at.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool made = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) ::close(fd);  // the socket's name stays
+  return made;
+}
+
+/// A link at `at` to `to`, a name beside it; `object`, or "" when it could not be made.
+std::string link_beside(const std::string& at, const std::string& to, const std::string& object) {
+  return !object.empty() && ::symlink(to.c_str(), at.c_str()) == 0 ? object : "";
+}
+
+std::string beside(const std::string& at, const std::string& name) { return fs::path(at).parent_path() / name; }
+
+/// Something of the user's that is not a regular file, made at one of the store's names.
+struct Planted {
+  const char* name;
+  const char* what;  // what the log line calls it at the store's name (its links followed)
+  bool link;         // a link at the name: at the copy's, lock's and temporary names it is "a symbolic link"
+  /// Makes it at `at`; the path of the object at the end of the links from
+  /// `at`, or "" where this machine does not let the test make it.
+  std::function<std::string(const std::string& at)> make;
+};
+
+void PrintTo(const Planted& c, std::ostream* os) { *os << c.name; }
+
+const Planted kPlanted[] = {
+    {"FolderWithAFile", "a folder", false, folder_with_a_file},
+    {"LinkToAFolder", "a folder", true,
+     [](const std::string& at) { return link_beside(at, "photos", folder_with_a_file(beside(at, "photos"))); }},
+    {"Device", "a character device", false, [](const std::string& at) { return make_device(at) ? at : ""; }},
+    {"LinkToADevice", "a character device", true,
+     [](const std::string& at) {
+       const std::string node = beside(at, "null-node");
+       return link_beside(at, "null-node", make_device(node) ? node : "");
+     }},
+    {"Fifo", "a FIFO", false, [](const std::string& at) { return ::mkfifo(at.c_str(), 0640) == 0 ? at : ""; }},
+    {"Socket", "a socket", false, [](const std::string& at) { return make_socket(at) ? at : ""; }},
+    {"LoopOfLinks", "a loop of symbolic links", true,
+     [](const std::string& at) {
+       const std::string other = at + ".loop";
+       return ::symlink(fs::path(at).filename().c_str(), other.c_str()) == 0
+                  ? link_beside(at, fs::path(other).filename(), at)
+                  : "";
+     }},
+};
+
+std::string planted_name(const Planted& p) { return p.name; }
+
+/// What `at` and the object at the end of its links are, together.
+std::string describe_planted(const std::string& at, const std::string& object) {
+  return describe(at) + " / " + describe(object);
+}
+
+class NotAFileAtTheStoreTest : public StoreTest, public ::testing::WithParamInterface<std::tuple<Planted, bool>> {};
+
+// Whatever sits at the store's name, or at the end of its links, and is no
+// regular file is the user's: before or after the open, a run that saves
+// leaves it exactly as it was and sets nothing aside; the store says once
+// what it is, and the run goes on with its progress in memory.
+TEST_P(NotAFileAtTheStoreTest, IsLeftExactlyAsItIsAndTheRunKeepsItsProgressInMemory) {
+  const auto& [planted, after_open] = GetParam();
+  write_good();
+  const std::string copy = describe(file_ + ".bak");
+  eng::SettingsStore store;
+  if (after_open) store.open(file_);
+  ASSERT_TRUE(fs::remove(file_));
+  const std::string object = planted.make(file_);
+  if (object.empty()) GTEST_SKIP() << "this machine does not let the test make " << planted.what;
+  const std::string before = describe_planted(file_, object);
+  if (!after_open) store.open(file_);
+  // Opened on the file, or beside the last good copy, the run has the stored progress.
+  if (after_open || object == file_) expect_good(store);
+
+  store.set_int("level_1_2", 1);
+  EXPECT_FALSE(store.flush());
+  store.set_int("level_1_3", 1);
+  EXPECT_FALSE(store.write_pending());
+  EXPECT_FALSE(store.flush());
+
+  EXPECT_EQ(describe_planted(file_, object), before);
+  EXPECT_EQ(damaged_names(dir_), std::vector<std::string>{});
+  EXPECT_EQ(describe(file_ + ".bak"), copy) << "nothing is written";
+  EXPECT_FALSE(has_temp_file(dir_));
+  EXPECT_EQ(logged({"\"" + object + "\" is " + planted.what, "left as it is", "kept in memory"}), 1u) << all_logs();
+  EXPECT_EQ(logged({"\"" + object + "\""}), 1u) << "said once, not at every flush\n" << all_logs();
+  EXPECT_EQ(store.get_int("level_1_2"), 1);
+  EXPECT_EQ(store.get_int("level_1_3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, NotAFileAtTheStoreTest,
+                         ::testing::Combine(::testing::ValuesIn(kPlanted), ::testing::Bool()), [](const auto& test) {
+                           return planted_name(std::get<0>(test.param)) +
+                                  (std::get<1>(test.param) ? "AfterTheOpen" : "BeforeTheOpen");
+                         });
+
+/// One of the other names the store writes or removes beside its file.
+struct BesideName {
+  const char* name;
+  std::function<std::string(const std::string& file)> path;
+  bool store_damaged;    // so that the open reads the copy, and sets the store aside
+  const char* logged;    // in the one line that names it; null: no line names it
+};
+
+void PrintTo(const BesideName& c, std::ostream* os) { *os << c.name; }
+
+/// The temporary name of a process that has ended.
+std::string dead_process_temp(const std::string& file) {
+  static const pid_t gone = [] {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+  }();
+  return file + ".tmp-" + std::to_string(gone);
+}
+
+const BesideName kBesideNames[] = {
+    {"CopyOfASoundStore", [](const std::string& file) { return file + ".bak"; }, false, "no last good copy is kept"},
+    {"CopyOfADamagedStore", [](const std::string& file) { return file + ".bak"; }, true, "no last good copy is kept"},
+    {"Lock", [](const std::string& file) { return file + ".lock"; }, false, "cannot lock"},
+    {"TemporaryName", [](const std::string& file) { return file + ".tmp-" + std::to_string(::getpid()); }, false,
+     "the save uses another name"},
+    {"DeadProcessTemporaryName", dead_process_temp, false, nullptr},
+};
+
+class NotAFileBesideTheStoreTest
+    : public StoreTest,
+      public ::testing::WithParamInterface<std::tuple<BesideName, Planted>> {};
+
+// The copy, the lock and the temporary names are the store's only where they
+// hold regular files: anything else there stays as it is, said once, and the
+// store is saved all the same.
+TEST_P(NotAFileBesideTheStoreTest, IsLeftExactlyAsItIsAndTheStoreStillSaves) {
+  const auto& [beside_name, planted] = GetParam();
+  write_good();
+  const std::string at = beside_name.path(file_);
+  fs::remove(at);
+  if (beside_name.store_damaged) write_text(file_, "<settings");
+  const std::string object = planted.make(at);
+  if (object.empty()) GTEST_SKIP() << "this machine does not let the test make " << planted.what;
+  const std::string before = describe_planted(at, object);
+
+  eng::SettingsStore store;
+  store.open(file_);
+  if (!beside_name.store_damaged) expect_good(store);
+  store.set_int("level_1_2", 1);
+  ASSERT_TRUE(store.flush()) << all_logs();
+  store.set_int("level_1_3", 1);
+  ASSERT_TRUE(store.flush()) << all_logs();
+
+  EXPECT_EQ(describe_planted(at, object), before);
+  EXPECT_EQ(damaged_names(dir_),
+            beside_name.store_damaged ? std::vector<std::string>{"settings.xml.damaged-1"} : std::vector<std::string>{});
+  EXPECT_EQ(read_text(file_ + ".damaged-1"), beside_name.store_damaged ? "<settings" : "");
+  if (beside_name.logged) {
+    EXPECT_EQ(logged({"\"" + at + "\"", beside_name.logged}), 1u) << "said once, not at every flush\n" << all_logs();
+    if (std::strcmp(beside_name.logged, "cannot lock") != 0) {
+      EXPECT_EQ(logged({"\"" + at + "\" is " + (planted.link ? "a symbolic link" : planted.what), "left as it is"}), 1u)
+          << all_logs();
+    }
+  } else {
+    EXPECT_EQ(logged({"\"" + at + "\""}), 0u) << all_logs();
+  }
+  logs_.clear();
+  eng::SettingsStore again;
+  again.open(file_);
+  EXPECT_TRUE(logs_.empty() || beside_name.store_damaged) << all_logs();
+  EXPECT_EQ(again.get_int("level_1_1"), beside_name.store_damaged ? 0 : 1);
+  EXPECT_EQ(again.get_int("level_1_2"), 1);
+  EXPECT_EQ(again.get_int("level_1_3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, NotAFileBesideTheStoreTest,
+                         ::testing::Combine(::testing::ValuesIn(kBesideNames), ::testing::ValuesIn(kPlanted)),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + planted_name(std::get<1>(test.param));
+                         });
+
 // --- Names of damaged copies ------------------------------------------------------
 
-/// The contents of "<file>.damaged-N" in the order of N.
+/// The contents of the regular files "<file>.damaged-N" in the order of N.
 std::vector<std::string> kept_copies(const std::string& file) {
   std::map<long long, std::string> by_number;
   const std::string prefix = fs::path(file).filename().string() + ".damaged-";
   for (const auto& entry : fs::directory_iterator(fs::path(file).parent_path())) {
     const std::string name = entry.path().filename().string();
+    if (!fs::is_regular_file(entry.symlink_status())) continue;  // not the store's copy
     if (name.rfind(prefix, 0) == 0) by_number[std::stoll(name.substr(prefix.size()))] = read_text(entry.path());
   }
   std::vector<std::string> contents;
@@ -925,6 +1148,53 @@ TEST_P(CopyNumberTest, DamageIsAlwaysKeptAsideAsTheNewestCopyAndTheGameSaves) {
 
 INSTANTIATE_TEST_SUITE_P(Copies, CopyNumberTest, ::testing::ValuesIn(kPlantedCopies),
                          [](const auto& test) { return std::string(test.param.name); });
+
+struct CopyNamePlace {
+  const char* name;
+  const char* number;  // of the damaged-copy name the user's object carries
+};
+
+void PrintTo(const CopyNamePlace& c, std::ostream* os) { *os << c.name; }
+
+const CopyNamePlace kCopyNamePlaces[] = {
+    {"Oldest", "1"},
+    {"TopNumber", "2147483647"},  // the copies are numbered from 1 again around it
+};
+
+class NotACopyTest : public StoreTest, public ::testing::WithParamInterface<std::tuple<CopyNamePlace, Planted>> {};
+
+// Only regular files under a damaged-copy name are the store's copies: what
+// else carries such a name keeps it, is never pruned, and takes no room from
+// the newest copies.
+TEST_P(NotACopyTest, UnderADamagedCopyNameIsNeverMovedOrPruned) {
+  const auto& [place, planted] = GetParam();
+  write_good();
+  const std::string at = file_ + ".damaged-" + place.number;
+  const std::string object = planted.make(at);
+  if (object.empty()) GTEST_SKIP() << "this machine does not let the test make " << planted.what;
+  const std::string before = describe_planted(at, object);
+
+  std::vector<std::string> expected;
+  for (size_t round = 1; round <= eng::SettingsStore::kept_damaged + 2; ++round) {
+    const std::string damage = "damage " + std::to_string(round);
+    write_text(file_, damage);
+    eng::SettingsStore store;
+    store.open(file_);
+    expect_good(store);
+    store.set_int("round", static_cast<int>(round));
+    ASSERT_TRUE(store.flush()) << all_logs();
+    expected.push_back(damage);
+  }
+  expected.erase(expected.begin(), expected.end() - eng::SettingsStore::kept_damaged);
+  EXPECT_EQ(describe_planted(at, object), before);
+  EXPECT_EQ(kept_copies(file_), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Objects, NotACopyTest,
+                         ::testing::Combine(::testing::ValuesIn(kCopyNamePlaces), ::testing::ValuesIn(kPlanted)),
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).name) + planted_name(std::get<1>(test.param));
+                         });
 
 // --- Where the files are ----------------------------------------------------------
 
@@ -1065,6 +1335,133 @@ TEST_F(StoreTest, OnlyTheNewestDamagedFilesAreKept) {
   }
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(kept, expected);
+}
+
+// --- Permission bits -----------------------------------------------------------------
+
+/// Permission bits of the file at `path`, in octal ("0644"); "none" where there is no file.
+std::string mode_of(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0) return "none";
+  char text[8];
+  std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+  return text;
+}
+
+/// Sets the umask for the life of the value.
+class Umask {
+ public:
+  explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+  ~Umask() { ::umask(saved_); }
+  Umask(const Umask&) = delete;
+  Umask& operator=(const Umask&) = delete;
+
+ private:
+  mode_t saved_;
+};
+
+struct StoreMode {
+  const char* name;
+  std::optional<mode_t> mode;  // the store's before the save; none: there is no store yet
+  const char* after;           // the store's and its copy's after it
+};
+
+void PrintTo(const StoreMode& c, std::ostream* os) { *os << c.name; }
+
+const StoreMode kStoreModes[] = {
+    {"NewStore", std::nullopt, "0644"},  // the usual mode of a new file, under the umask 022
+    {"Private", 0600, "0600"},
+    {"GroupReads", 0640, "0640"},
+    {"GroupWrites", 0664, "0664"},
+};
+
+class StoreModeTest : public StoreTest, public ::testing::WithParamInterface<StoreMode> {};
+
+// A save puts a new file in place of the old one: it carries the old one's
+// permission bits (the umask does not apply to them), and so does the copy.
+TEST_P(StoreModeTest, IsKeptBySavesAndGivenToTheCopy) {
+  const Umask umask(022);
+  if (GetParam().mode) {
+    write_good();
+    ASSERT_EQ(::chmod(file_.c_str(), *GetParam().mode), 0);
+  }
+  for (int round = 1; round <= 2; ++round) {
+    eng::SettingsStore store;
+    store.open(file_);
+    store.set_int("round", round);
+    ASSERT_TRUE(store.flush()) << all_logs();
+    EXPECT_EQ(mode_of(file_), GetParam().after);
+    EXPECT_EQ(mode_of(file_ + ".bak"), GetParam().after);
+  }
+  eng::SettingsStore again;
+  again.open(file_);
+  EXPECT_EQ(again.get_int("round"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, StoreModeTest, ::testing::ValuesIn(kStoreModes),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+struct ReadOnlyStore {
+  const char* name;
+  mode_t mode;
+  bool damaged;  // what is in it cannot be read as a store
+};
+
+void PrintTo(const ReadOnlyStore& c, std::ostream* os) { *os << c.name; }
+
+const ReadOnlyStore kReadOnlyStores[] = {
+    {"ReadableByAll", 0444, false},
+    {"ReadableByTheOwner", 0400, false},
+    {"ExecutableButNotWritable", 0555, false},
+    {"Damaged", 0444, true},
+};
+
+class ReadOnlyStoreTest : public StoreTest, public ::testing::WithParamInterface<ReadOnlyStore> {};
+
+// A store its owner made read-only is read, but never written, replaced or
+// moved aside, by root too: the run says so once and keeps its progress in memory.
+TEST_P(ReadOnlyStoreTest, IsReadButNeverWrittenNorMoved) {
+  write_good();
+  if (GetParam().damaged) write_text(file_, "<settings version=\"2\"");
+  ASSERT_EQ(::chmod(file_.c_str(), GetParam().mode), 0);
+  const std::string before = describe(file_), copy = describe(file_ + ".bak");
+
+  eng::SettingsStore store;
+  store.open(file_);
+  expect_good(store);  // from the file, or from its copy where the file is damaged
+  store.set_int("level_1_2", 1);
+  EXPECT_FALSE(store.flush());
+  store.set_int("level_1_3", 1);
+  EXPECT_FALSE(store.write_pending());
+
+  EXPECT_EQ(describe(file_), before);
+  EXPECT_EQ(describe(file_ + ".bak"), copy);
+  EXPECT_EQ(damaged_names(dir_), std::vector<std::string>{});
+  EXPECT_FALSE(has_temp_file(dir_));
+  EXPECT_EQ(logged({"\"" + file_ + "\" is read-only (mode " + mode_of(file_) + ")", "never written"}), 1u) << all_logs();
+  EXPECT_EQ(logged({"\"" + file_ + "\" is damaged", "left as it is"}), GetParam().damaged ? 1u : 0u) << all_logs();
+  EXPECT_EQ(store.get_int("level_1_2"), 1);
+  EXPECT_EQ(store.get_int("level_1_3"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ReadOnlyStoreTest, ::testing::ValuesIn(kReadOnlyStores),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(StoreTest, AReadOnlyCopyIsLeftAsItIsAndTheStoreStillSaves) {
+  write_good();
+  ASSERT_EQ(::chmod((file_ + ".bak").c_str(), 0444), 0);
+  const std::string copy = describe(file_ + ".bak");
+  eng::SettingsStore store;
+  store.open(file_);
+  store.set_int("level_1_2", 1);
+  ASSERT_TRUE(store.flush()) << all_logs();
+  store.set_int("level_1_3", 1);
+  ASSERT_TRUE(store.flush()) << all_logs();
+  EXPECT_EQ(describe(file_ + ".bak"), copy);
+  EXPECT_EQ(logged({"\"" + file_ + ".bak\" is read-only (mode 0444)", "not updated"}), 1u) << all_logs();
+  eng::SettingsStore again;
+  again.open(file_);
+  EXPECT_EQ(again.get_int("level_1_3"), 1);
 }
 
 // --- Pending changes ---------------------------------------------------------------

@@ -6,6 +6,7 @@ import java.nio.file.Path;
 import java.util.ArrayList;
 import java.util.Arrays;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
 import java.util.stream.Collectors;
 import org.detective.engine.HeadlessEvents;
 import org.detective.engine.NativeBridge;
@@ -61,7 +62,88 @@ public final class JniBridgeTest {
 
     private static final List<String> moreGames = List.of("Chartboost_othergames");
 
-    public static void main(String[] args) throws IOException {
+    /**
+     * More touches in one call than a device reports: the call keeps the first
+     * {@link NativeBridge#MAX_TOUCHES_PER_CALL}, says once what it dropped, and
+     * only those began. Each touch then ends alone at its own x, which the
+     * loading screen logs ("x==>...") for a touch that began.
+     */
+    private static void oversizeTouchCall() {
+        final int keep = NativeBridge.MAX_TOUCHES_PER_CALL;
+        final int sent = keep + 25;
+        int[] ids = new int[sent];
+        float[] xs = new float[sent];
+        float[] ys = new float[sent];
+        for (int i = 0; i < sent; ++i) {
+            ids[i] = 1000 + i;
+            xs[i] = 10 + i;
+            ys[i] = 10;
+        }
+        events.clear();
+        NativeBridge.nativeTouchesBegan(ids, xs, ys);
+        drain();
+        String dropped = "log nativeTouchesBegan: " + sent + " touches, but a call takes at most " + keep
+                + "; the last " + (sent - keep) + " dropped";
+        check(events.equals(List.of(dropped)), "an oversize touch call logs what it drops, once: " + events);
+        events.clear();
+        for (int i = 0; i < sent; ++i) {
+            NativeBridge.nativeTouchesEnded(new int[] {ids[i]}, new float[] {300 + i}, new float[] {10});
+        }
+        drain();
+        List<String> ended = new ArrayList<>();
+        for (int i = 0; i < keep; ++i) ended.add(String.format("log x==>%d.000000,y==>758.000000", 300 + i));
+        check(eventsStarting("log x==>").equals(ended),
+                "the first " + keep + " touches of an oversize call began, the rest did not: " + events);
+        check(urls.size() == 2, "an oversize touch call sends nothing: " + urls);
+    }
+
+    /**
+     * Two threads each run frames and taps (and drain the backend's record) at once; the bridge
+     * takes their calls one after the other, so every tap is heard and logged exactly once.
+     */
+    private static void framesAndTouchesFromTwoThreads() throws InterruptedException {
+        final int rounds = 300;
+        final CountDownLatch go = new CountDownLatch(1);
+        final List<List<String>> heard = List.of(new ArrayList<>(), new ArrayList<>());
+        final Throwable[] thrown = new Throwable[2];
+        Thread[] threads = new Thread[2];
+        for (int k = 0; k < 2; ++k) {
+            final int which = k;
+            threads[k] = new Thread(() -> {
+                int[] ids = {20 + which};
+                float[] xs = {100 + which};
+                float[] ys = {20};
+                try {
+                    go.await();
+                    for (int i = 0; i < rounds; ++i) {
+                        NativeBridge.nativeTouchesBegan(ids, xs, ys);
+                        NativeBridge.nativeFrame(FRAME);
+                        NativeBridge.nativeTouchesMoved(ids, xs, ys);
+                        NativeBridge.nativeTouchesEnded(ids, xs, ys);
+                        heard.get(which).addAll(Arrays.asList(HeadlessEvents.drain()));
+                    }
+                } catch (Throwable e) {
+                    thrown[which] = e;
+                }
+            }, "bridge-caller-" + k);
+            threads[k].start();
+        }
+        events.clear();
+        go.countDown();
+        for (Thread t : threads) t.join();
+        drain();
+        for (List<String> h : heard) events.addAll(h);
+        check(thrown[0] == null && thrown[1] == null,
+                "calls from two threads throw nothing: " + Arrays.toString(thrown));
+        for (int k = 0; k < 2; ++k) {
+            String line = String.format("log x==>%d.000000,y==>748.000000", 100 + k);
+            long count = events.stream().filter(line::equals).count();
+            check(count == rounds, "each of thread " + k + "'s " + rounds + " taps is heard once, got " + count);
+        }
+        check(!NativeBridge.nativeHasEnded(), "the game runs on after calls from two threads");
+    }
+
+    public static void main(String[] args) throws IOException, InterruptedException {
         Path dir = Files.createTempDirectory("detective-jni");
         Path store = dir.resolve("settings.xml");
         try {
@@ -85,7 +167,7 @@ public final class JniBridgeTest {
         }
     }
 
-    private static void run(Path store) {
+    private static void run(Path store) throws InterruptedException {
         System.loadLibrary("detective");
         int version = NativeBridge.loadedVersion();
         check(version == 0x00010004, "JNI_OnLoad reports version 1.4, got 0x" + Integer.toHexString(version));
@@ -153,6 +235,8 @@ public final class JniBridgeTest {
         check(eventsStarting("log nativeTouchesBegan: a touch array is null").size() == 1,
                 "a null touch array is ignored: " + events);
         check(urls.size() == 2, "ignored touches send nothing: " + urls);
+        oversizeTouchCall();
+        framesAndTouchesFromTwoThreads();
 
         events.clear();
         tap(512, 354);
@@ -180,6 +264,17 @@ public final class JniBridgeTest {
                 "a later native entry restores the drawing state in order: " + events);
         tap(730, 96);
         check(urls.size() == 4, "the title menu still runs after the surface came back: " + urls);
+
+        // An opener that calls natives again, on the thread of the native that sent the text.
+        List<Boolean> endedSeenByOpener = new ArrayList<>();
+        NativeBridge.setUrlOpener(text -> {
+            endedSeenByOpener.add(NativeBridge.nativeHasEnded());
+            urls.add(text);
+        });
+        tap(730, 96);
+        NativeBridge.setUrlOpener(urls::add);
+        check(endedSeenByOpener.equals(List.of(false)) && urls.size() == 5,
+                "an opener may call a native from inside a native: " + endedSeenByOpener + " " + urls);
 
         check(!NativeBridge.nativeHasEnded(), "the game still runs before the back key");
         NativeBridge.nativeBackPressed();

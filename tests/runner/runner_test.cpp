@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -370,5 +371,61 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"missing_assets", "--store s.xml --assets /nonexistent/assets", "dump\n", 2, "not a folder"},
         Refusal{"unknown_option", "--store s.xml --fast", "dump\n", 2, "unknown option --fast"}),
     [](const testing::TestParamInfo<Refusal>& param_info) { return std::string(param_info.param.name); });
+
+
+// --- A store path that is not the game's to write ------------------------------------
+
+/// Something of the user's at the --store path, made by `make`; `intact`
+/// tells whether it is still there as it was made.
+struct NotTheGames {
+  const char* name;
+  const char* logged;  // in the one line the run logs about it
+  std::function<bool(const fs::path& at)> make;
+  std::function<bool(const fs::path& at)> intact;
+  friend void PrintTo(const NotTheGames& c, std::ostream* os) { *os << c.name; }
+};
+
+constexpr const char* kOldStore = "<settings version=\"1\"><int key=\"level_1_1\" value=\"1\"/></settings>";
+
+const NotTheGames kNotTheGames[] = {
+    {"folder_with_a_file", "is a folder, not a regular file: it is left as it is",
+     [](const fs::path& at) { return fs::create_directory(at) && (std::ofstream(at / "notes.txt") << "notes").good(); },
+     [](const fs::path& at) { return fs::is_directory(fs::symlink_status(at)) && read_file(at / "notes.txt") == "notes"; }},
+    {"fifo", "is a FIFO, not a regular file: it is left as it is",
+     [](const fs::path& at) { return ::mkfifo(at.c_str(), 0600) == 0; },
+     [](const fs::path& at) { return fs::is_fifo(fs::symlink_status(at)); }},
+    // A store its user made read-only, from before the checksum: the run would rewrite it, and stores the first launch.
+    {"read_only_file", "is read-only (mode 0444): it is read but never written",
+     [](const fs::path& at) { return (std::ofstream(at) << kOldStore).good() && ::chmod(at.c_str(), 0444) == 0; },
+     [](const fs::path& at) {
+       struct stat st {};
+       return ::lstat(at.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 07777) == 0444 &&
+              read_file(at) == kOldStore;
+     }},
+};
+
+class HeadlessRunnerStore : public HeadlessRunner, public testing::WithParamInterface<NotTheGames> {};
+
+// The run plays on and tries to save (the first launch, at each trip to the
+// background and at the end), but the --store path stays as it was: nothing
+// moved aside, nothing written in its place, one line in the log.
+TEST_P(HeadlessRunnerStore, ThatIsNotTheGamesToWriteIsLeftAsItIs) {
+  const NotTheGames& c = GetParam();
+  ASSERT_TRUE(c.make(store));
+  const Result r = run("wait 1\nbackground\nwait 1\nforeground\nwait 1\nback\n");
+  ASSERT_EQ(r.exit_code, 0) << r.errors;
+  EXPECT_TRUE(c.intact(store));
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    EXPECT_EQ(entry.path().filename().string().find(".damaged"), std::string::npos) << entry.path();
+  }
+  size_t said = 0;
+  for (const auto& line : texts(r, "log settings store: ")) said += line.find(c.logged) != std::string::npos;
+  EXPECT_EQ(said, 1u) << testing::PrintToString(texts(r, "log settings store: "));
+  EXPECT_EQ(texts(r, "store flush"), std::vector<std::string>(2, "store flush failed"));
+  EXPECT_EQ(texts(r, "store set "), std::vector<std::string>{"store set IsLaunchFirst true"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, HeadlessRunnerStore, testing::ValuesIn(kNotTheGames),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

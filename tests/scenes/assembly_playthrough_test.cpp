@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <tuple>
 
@@ -85,10 +86,16 @@ class StraightOnJump : public HeadlessGame {
  protected:
   void SetUp() override {
     HeadlessGame::SetUp();
-    store_keys({"level_1_5", "level_2_1"});
+    start_progress();
     ASSERT_STREQ(case2().class_name, "Case2_level_2");
   }
   static const AssemblyContent& case2() { return assembly(1); }
+  /// Case 2 open on case selection, its first scene solved, nothing else stored.
+  void start_progress() {
+    std::filesystem::remove(store);
+    std::filesystem::remove(store.string() + ".bak");
+    store_keys({"level_1_5", "level_2_1"});
+  }
   static std::string to_last_drop() {
     return to_level_screen(2) + open_slot(2) + find_all_objects(case2()) + assemble_pieces(case2());
   }
@@ -147,6 +154,23 @@ TEST_F(StraightOnJump, ATouchOnTheLevelButtonsSpotInAnyFrameAroundTheJumpEndsInT
         << "frame " << j << " of the jump at " << jump << ": " << changes.back();
     EXPECT_EQ(dumped_scenes(t), std::vector<std::string>{"Case2_level_3"}) << "frame " << j;
   }
+}
+
+TEST_F(StraightOnJump, TheBackKeyJustBeforeTheJumpFrameLeavesForTheLevelScreenWithNothingStored) {
+  const int jump = jump_frame();
+  ASSERT_GT(jump, 1);
+  start_progress();  // the run that found the jump stored the key
+  // The key comes between the last frame before the jump and the jump frame,
+  // whose timers would run the solved step: the level screen is in place first.
+  const Trace t = run(to_last_drop() + frames(jump - 1) + "back\n" + wait(1) + "dump\n");
+  ASSERT_EQ(t.exit_code, 0);
+  const std::vector<std::string> changes = t.texts_with("scene ");
+  ASSERT_FALSE(changes.empty());
+  EXPECT_EQ(changes.back().substr(changes.back().find("] ") + 2), "scene Case2_level_screen");
+  EXPECT_EQ(t.texts_with("scene Case2_level_3"), std::vector<std::string>{});
+  EXPECT_EQ(dumped_scenes(t), std::vector<std::string>{"Case2_level_screen"});
+  EXPECT_EQ(t.texts_with("store set level_"), std::vector<std::string>{});
+  EXPECT_EQ(stored("level_2_2"), 0);
 }
 
 }  // namespace

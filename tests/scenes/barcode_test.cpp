@@ -93,6 +93,51 @@ TEST_P(BarcodeTest, ARightPieceDroppedTwiceLeavesItsSlotShownAndItselfDimmed) {
   EXPECT_FALSE(s.is_scheduled("finish"));
 }
 
+TEST_P(BarcodeTest, ARightPieceWhoseBoxOnlyTouchesItsSlotsIsPlacedAndOnePointFurtherOffIsNot) {
+  BarcodeScene& s = scene();
+  reach_puzzle();
+  const float point = window().width / 1024;
+  // A comes at slot 1 from the left, D at slot 2 from below.
+  struct Approach {
+    int piece, slot;
+    eng::Vec2 away;
+  };
+  for (const Approach& a : {Approach{B::piece_a, 1, {-1, 0}}, Approach{B::piece_d, 2, {0, -1}}}) {
+    SCOPED_TRACE(a.piece == B::piece_a ? "A left of slot 1" : "D below slot 2");
+    eng::Sprite* piece = s.code_piece[static_cast<size_t>(a.piece)];
+    const eng::Rect slot = s.answer_slot[static_cast<size_t>(a.slot)]->bounding_box();
+    const eng::Size size = piece->bounding_box().size;
+    // The piece's centre where its box's right (top) edge lies on the slot box's left (bottom) edge.
+    const eng::Vec2 touching = a.away.x < 0 ? eng::Vec2{slot.min_x() - size.width / 2, slot.center().y}
+                                            : eng::Vec2{slot.center().x, slot.min_y() - size.height / 2};
+    // Picked at home and moved there; lifted once its box is checked.
+    auto drop_at = [&](eng::Vec2 to) {
+      driver.down(home(a.piece).x, home(a.piece).y);
+      driver.step();
+      driver.move(to.x, to.y);
+      driver.step();
+      const eng::Rect box = piece->bounding_box();
+      driver.up(to.x, to.y);
+      driver.step();
+      return box;
+    };
+    const eng::Rect off = drop_at(touching + a.away * point);
+    ASSERT_FALSE(off.intersects(slot));
+    EXPECT_EQ(s.answer_placed[static_cast<size_t>(a.slot)], 0) << "one point off";
+    EXPECT_EQ(s.piece_selected[static_cast<size_t>(a.piece)], 1);
+    EXPECT_FALSE(s.answer_slot[static_cast<size_t>(a.slot)]->visible());
+
+    const eng::Rect edge = drop_at(touching);
+    ASSERT_EQ(a.away.x < 0 ? edge.max_x() : edge.max_y(), a.away.x < 0 ? slot.min_x() : slot.min_y())
+        << "the boxes touch edge to edge";
+    EXPECT_EQ(s.answer_placed[static_cast<size_t>(a.slot)], 1) << "edge to edge";
+    EXPECT_EQ(s.piece_selected[static_cast<size_t>(a.piece)], 0);
+    EXPECT_TRUE(s.answer_slot[static_cast<size_t>(a.slot)]->visible());
+    EXPECT_EQ(static_cast<int>(piece->opacity()), B::dimmed);
+  }
+  EXPECT_TRUE(s.is_scheduled("finish"));
+}
+
 TEST_P(BarcodeTest, AMissedPieceStaysSelectedAndJumpsUnderTheNextDragFromAnywhere) {
   BarcodeScene& s = scene();
   reach_puzzle();

@@ -1,14 +1,28 @@
-// The piece drag of the assemblies: pick, follow, outline drop, and the
-// solved step that follows the last piece.
+// The piece drag of the assemblies: pick, follow, outline drop, draw order,
+// and the solved step that follows the last piece; case 2's paper pieces
+// under its cloths.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <set>
 
 #include "app/progress.h"
+#include "engine/core/backend.h"
+#include "engine/core/renderer.h"
 #include "engine/core/settings_store.h"
+#include "engine/core/sprite.h"
+#include "scenes/pile/Case2_level_4.h"
 #include "scenes/support/assembly_params.h"
+#include "scenes/support/pile_params.h"
 
 namespace {
+
+/// Where `child` comes among `parent`'s children as the engine draws them.
+long draw_index(const eng::Node& parent, const eng::Node* child) {
+  const auto order = parent.children_in_draw_order();
+  return std::find(order.begin(), order.end(), child) - order.begin();
+}
 
 class PieceDragTest : public AssemblyTest {
  protected:
@@ -115,8 +129,7 @@ TEST_P(PieceDragTest, APieceIsPlacedUpToItsPictureSizeFromItsOutlineAndNoFurther
 }
 
 TEST_P(PieceDragTest, EveryLoosePieceIsDrawnOverEveryOutlineInPieceOrder) {
-  const auto order = scene().children_in_draw_order();
-  auto index = [&](const eng::Node* n) { return std::find(order.begin(), order.end(), n) - order.begin(); };
+  auto index = [&](const eng::Node* n) { return draw_index(scene(), n); };
   for (int i = 1; i <= d().count(); ++i) {
     for (int j = 1; j <= d().count(); ++j) EXPECT_LT(index(outline(j)), index(loose(i))) << j << " under " << i;
     if (i > 1) {
@@ -124,6 +137,40 @@ TEST_P(PieceDragTest, EveryLoosePieceIsDrawnOverEveryOutlineInPieceOrder) {
     }
   }
   EXPECT_LT(index(scene().solve_button), index(outline(1)));
+}
+
+// Case 2's pile scene: its cloths over the paper pieces, the paper pieces over their outlines.
+class PaperUnderClothsTest : public PileTest {};
+
+TEST_P(PaperUnderClothsTest, EveryClothIsDrawnOverEveryPaperPieceAndEveryPaperPieceOverEveryOutline) {
+  auto& s = dynamic_cast<Case2_level_4&>(layer());
+  // The lowest and highest draw index of nodes 1..n, each one a child of the scene layer.
+  auto drawn = [&](const auto& nodes, int n) {
+    std::pair<long, long> span{std::numeric_limits<long>::max(), -1};
+    for (size_t i = 1; i <= static_cast<size_t>(n); ++i) {
+      const long k = draw_index(s, nodes[i]);
+      EXPECT_LT(k, static_cast<long>(s.children().size())) << nodes[i]->describe() << " is no child of the layer";
+      span = {std::min(span.first, k), std::max(span.second, k)};
+    }
+    return span;
+  };
+  auto expect_order = [&] {
+    const auto outlines = drawn(s.paper_outline, s.paper.count()), papers = drawn(s.paper_piece, s.paper.count());
+    const auto cloths = drawn(s.cover_piece, PileContent::piece_count);
+    EXPECT_LT(papers.second, cloths.first) << "a paper piece is drawn over a cloth";
+    EXPECT_LT(outlines.second, papers.first) << "a paper outline is drawn over a paper piece";
+  };
+  ASSERT_EQ(s.paper.count(), 4);
+  reach_pile();
+  {
+    SCOPED_TRACE("the pile");
+    expect_order();
+  }
+  clear_pieces(PileContent::piece_count, 1);
+  advance(1.1);
+  ASSERT_EQ(s.paper_stage, 1);
+  SCOPED_TRACE("the paper stage");
+  expect_order();
 }
 
 TEST_P(PieceDragTest, TheLastPieceUnlocksAtOnceAndTheSolvedStepStoresTheKeyItsDelayLater) {
@@ -171,6 +218,75 @@ TEST_P(PieceDragTest, CaseTwoMovesStraightOnAndStillStoresItsKey) {
   EXPECT_TRUE(backend.has("scene Case2_level_3") || backend.has("log scene Case2_level_3 is missing"));
 }
 
+/// A drawing backend in place of the headless one while it lives: every
+/// sprite a frame draws where it can show on the window is noted with the
+/// frame, the scene drawn and its picture. Everything else goes to `inner`.
+class FrameDraws : public eng::Backend, public eng::Renderer {
+ public:
+  struct Draw {
+    uint64_t frame;
+    std::string scene, picture;
+  };
+  explicit FrameDraws(eng::HeadlessBackend& inner) : inner_(inner) { eng::set_backend(this); }
+  ~FrameDraws() override { eng::set_backend(&inner_); }
+  FrameDraws(const FrameDraws&) = delete;
+  FrameDraws& operator=(const FrameDraws&) = delete;
+
+  bool load_texture(eng::Texture& t, const std::string& path) override { return inner_.load_texture(t, path); }
+  void release_texture(eng::Texture& t) override { inner_.release_texture(t); }
+  eng::Size measure_text(const std::string& font, float size, const std::string& text) override {
+    return inner_.measure_text(font, size, text);
+  }
+  eng::Renderer* renderer() override { return this; }
+  void restore_step(eng::RestoreStep step) override { inner_.restore_step(step); }
+  eng::SoundPlayer& sound() override { return inner_.sound(); }
+  void open_url(const std::string& text) override { inner_.open_url(text); }
+
+  void draw_sprite(const eng::Sprite& sprite, const eng::Affine& world) override {
+    const eng::Director& d = eng::Director::shared();
+    if (!world.apply(eng::Rect{{0, 0}, sprite.content_size()}).intersects(eng::Rect{{0, 0}, d.win_size()})) return;
+    draws.push_back({d.frames(), d.running_scene()->name(), sprite.texture()->name()});
+  }
+
+  std::vector<Draw> draws;
+
+ private:
+  eng::HeadlessBackend& inner_;
+};
+
+// Case 2's straight-on jump as its frames draw it.
+class CaseTwoJump : public PieceDragTest {};
+
+TEST_P(CaseTwoJump, TheJumpFrameDrawsTheThirdSceneAndNoFrameTheSecondScenesSolvedPanel) {
+  ASSERT_EQ(content().class_name, std::string("Case2_level_2"));
+  const std::string panel = scene().solved_panel->texture()->name();
+  place_all();
+  FrameDraws drawn(backend);
+  // The jump frame: the one whose timers run the solved step (it stores the key).
+  uint64_t jump = 0;
+  for (int k = 0; k < 120 && jump == 0; ++k) {
+    driver.step();
+    if (backend.has("store set level_2_2 1")) jump = eng::Director::shared().frames();
+  }
+  ASSERT_NE(jump, 0u) << "the solved step never ran";
+  for (int k = 0; k < 10; ++k) driver.step();
+  std::set<std::string> before, at_jump;
+  for (const FrameDraws::Draw& d : drawn.draws) {
+    EXPECT_FALSE(d.scene == "Case2_level_2" && d.picture == panel)
+        << "frame " << d.frame << " (the jump frame is " << jump << ") draws the second scene's " << panel;
+    if (d.frame == jump - 1) before.insert(d.scene);
+    if (d.frame == jump) at_jump.insert(d.scene);
+  }
+  EXPECT_EQ(before, std::set<std::string>{"Case2_level_2"});
+  EXPECT_EQ(at_jump, std::set<std::string>{"Case2_level_3"});
+}
+
 INSTANTIATE_FOR_ASSEMBLY_SCENES(PieceDragTest);
+INSTANTIATE_TEST_SUITE_P(Case2Level2, CaseTwoJump,
+                         ::testing::Combine(::testing::Values<size_t>(1), ::testing::Values(small_window, large_window)),
+                         assembly_param_name);
+INSTANTIATE_TEST_SUITE_P(Case2Level4, PaperUnderClothsTest,
+                         ::testing::Combine(::testing::Values<size_t>(1), ::testing::Values(small_window, large_window)),
+                         pile_param_name);
 
 }  // namespace

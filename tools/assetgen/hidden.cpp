@@ -162,9 +162,14 @@ void panel_card(cairo_t* cr, double w, double h, const std::string& icon, const 
   set(cr, darker(col, 0.3));
   cairo_set_line_width(cr, 2.5);
   cairo_stroke(cr);
-  double is = h - 10;
-  draw_icon(cr, icon, 6, 5, is, is, col);
-  TextStyle st = style(Font::bold, std::min(20.0, h * 0.36), darker(col, 0.55), 0, {0, 0, 0}, w - is - 18);
+  // A long word takes room from the icon before it would shrink under the
+  // least letter height.
+  TextStyle st = style(Font::bold, std::min(20.0, h * 0.36), darker(col, 0.55));
+  TextStyle least = st;
+  least.size = std::min(st.size, size_for_letter_height(cr, Font::bold, kMinLetterHeight + 0.5));
+  double is = std::clamp(w - 18 - measure(cr, word, least), h * 0.45, h - 10);
+  st.max_width = w - is - 18;
+  draw_icon(cr, icon, 6, (h - is) / 2, is, is, col);
   text(cr, word, (is + 10 + w - 4) / 2, h / 2, st);
 }
 

@@ -3,6 +3,7 @@
 // scaled uniformly into the box it is given.
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "tools/assetgen/paint.h"
 
@@ -122,6 +123,7 @@ void coin(cairo_t* cr, Rgb c) {
   ellipse(cr, 50, 50, 32, 32);
   fs(cr, lighter(c, 0.25), 2);
   TextStyle st = style(Font::bold, 40, darker(c, 0.45));
+  st.symbol = true;
   text(cr, "$", 50, 51, st);
 }
 
@@ -202,6 +204,7 @@ void card_icon(cairo_t* cr, Rgb c) {
   heart(cr, c);
   cairo_restore(cr);
   TextStyle st = style(Font::bold, 18, c);
+  st.symbol = true;
   text(cr, "A", 30, 20, st);
 }
 
@@ -518,6 +521,7 @@ void battery(cairo_t* cr, Rgb c) {
   set(cr, darker(c, 0.35));
   cairo_fill(cr);
   TextStyle st = style(Font::bold, 26, {1, 1, 1});
+  st.symbol = true;
   text(cr, "+", 30, 36, st);
 }
 
@@ -560,6 +564,63 @@ void glasses(cairo_t* cr, Rgb c) {
   cairo_stroke(cr);
   line(cr, 6, 28, 1, 18, c, 4);
   line(cr, 94, 28, 99, 18, c, 4);
+}
+
+// Strokes the current path `width` wide in `c`, edged `edge` wide in a darker
+// shade of it; returns the path, still to be destroyed, for more over it.
+cairo_path_t* edged_stroke(cairo_t* cr, Rgb c, double width, double edge) {
+  cairo_path_t* path = cairo_copy_path(cr);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  set(cr, darker(c, 0.45));
+  cairo_set_line_width(cr, width + edge);
+  cairo_stroke(cr);
+  cairo_append_path(cr, path);
+  set(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  return path;
+}
+
+// A fishing hook: the eye at the top, the shank, the bend and the barbed point.
+void hook(cairo_t* cr, Rgb c) {
+  // the barb, pointing back down from the point
+  cairo_move_to(cr, 12, 30);
+  cairo_line_to(cr, 25, 50);
+  cairo_line_to(cr, 12, 47);
+  cairo_close_path(cr);
+  fs(cr, c, 3);
+  cairo_move_to(cr, 50, 24);
+  cairo_line_to(cr, 50, 62);
+  cairo_arc(cr, 31, 62, 19, 0, M_PI);
+  cairo_line_to(cr, 12, 40);
+  cairo_path_destroy(edged_stroke(cr, c, 8, 5));
+  line(cr, 53, 28, 53, 60, lighter(c, 0.5), 2);
+  ellipse(cr, 50, 13, 10, 10);  // the eye, with the line tied through it
+  cairo_path_destroy(edged_stroke(cr, c, 5, 5));
+  line(cr, 50, 3, 68, 0, {0.3, 0.3, 0.3}, 1.5);
+}
+
+// The red baseball cap of case 5, marked H.M., as its picture puzzle
+// assembles it: the crown with its button, the peak to the right. It keeps
+// its own colours whatever it is drawn in.
+void cap(cairo_t* cr, Rgb) {
+  Rgb red = hex("#e53935"), deep = hex("#b71c1c");
+  cairo_move_to(cr, 54, 58);
+  cairo_line_to(cr, 97, 72);
+  cairo_line_to(cr, 94, 78);
+  cairo_line_to(cr, 48, 64);
+  cairo_close_path(cr);
+  fs(cr, deep, 3);
+  cairo_move_to(cr, 3, 68);
+  cairo_curve_to(cr, 3, 6, 80, 6, 80, 68);
+  cairo_close_path(cr);
+  fs(cr, red, 3.5);
+  ellipse(cr, 41, 22, 4, 4);
+  set(cr, deep);
+  cairo_fill(cr);
+  TextStyle st = style(Font::title, 22, {1, 1, 0.85}, 3);
+  text(cr, "H.M.", 41, 47, st);
 }
 
 void fish(cairo_t* cr, Rgb c) {
@@ -662,21 +723,58 @@ void scissors(cairo_t* cr, Rgb c) {
   cairo_fill(cr);
 }
 
+// A pistol pointing right: the slide along the top with its sights, port and
+// grip serrations, the muzzle at the right end, the grip down at the left.
+// The ends and the top read when the middle lies under a fingerprint.
 void gun(cairo_t* cr, Rgb c) {
-  cairo_move_to(cr, 6, 14);
-  cairo_line_to(cr, 94, 14);
-  cairo_line_to(cr, 94, 32);
-  cairo_line_to(cr, 40, 32);
-  cairo_line_to(cr, 30, 62);
-  cairo_line_to(cr, 10, 62);
-  cairo_line_to(cr, 18, 32);
-  cairo_line_to(cr, 6, 32);
+  Rgb dark = darker(c, 0.45);
+  // frame and trigger guard under the slide
+  cairo_move_to(cr, 26, 20);
+  cairo_line_to(cr, 78, 20);
+  cairo_line_to(cr, 78, 28);
+  cairo_line_to(cr, 56, 28);
+  cairo_curve_to(cr, 56, 44, 32, 44, 32, 28);
   cairo_close_path(cr);
-  fs(cr, c);
-  cairo_arc(cr, 40, 38, 8, 0, M_PI);
-  set(cr, darker(c, 0.4));
+  fs(cr, darker(c, 0.15), 3);
+  cairo_move_to(cr, 40, 28);
+  cairo_curve_to(cr, 42, 34, 44, 36, 47, 37);
+  set(cr, dark);
   cairo_set_line_width(cr, 3);
   cairo_stroke(cr);
+  // grip, raked back, with a panel and checkering
+  cairo_move_to(cr, 6, 18);
+  cairo_line_to(cr, 34, 18);
+  cairo_line_to(cr, 27, 62);
+  cairo_curve_to(cr, 26, 65, 22, 66, 18, 66);
+  cairo_line_to(cr, 4, 66);
+  cairo_curve_to(cr, 1, 66, 0, 63, 1, 60);
+  cairo_close_path(cr);
+  fs(cr, c, 3);
+  cairo_move_to(cr, 11, 26);
+  cairo_line_to(cr, 27, 26);
+  cairo_line_to(cr, 22, 58);
+  cairo_line_to(cr, 6, 58);
+  cairo_close_path(cr);
+  fs(cr, lighter(c, 0.2), 2);
+  for (int i = 0; i < 4; ++i) line(cr, 10 - i * 0.8, 33 + i * 7, 24 - i * 0.8, 33 + i * 7, dark, 1.5);
+  // hammer behind the slide
+  cairo_rectangle(cr, 1, 3, 7, 9);
+  fs(cr, dark, 2);
+  // the slide, with its sights, its ejection port and the bore at the muzzle
+  rounded_rect(cr, 5, 3, 92, 18, 3);
+  fs(cr, c, 3);
+  cairo_rectangle(cr, 88, 0, 4, 3);
+  cairo_rectangle(cr, 9, 0, 6, 3);
+  set(cr, dark);
+  cairo_fill(cr);
+  for (int i = 0; i < 5; ++i) line(cr, 13 + i * 3.5, 6, 13 + i * 3.5, 17, dark, 1.5);
+  cairo_rectangle(cr, 52, 7, 16, 7);
+  set(cr, dark);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 93, 8, 4, 7);
+  set(cr, {0.08, 0.08, 0.08});
+  cairo_fill(cr);
+  line(cr, 30, 8, 48, 8, lighter(c, 0.45), 2);
 }
 
 void passport(cairo_t* cr, Rgb c) {
@@ -732,20 +830,42 @@ void waterbottle(cairo_t* cr, Rgb c) {
   fs(cr, c);
 }
 
+// A cord of rope along `path` (already set on `cr`): its body, then the
+// twist of its strands as short slanted marks along it.
+void rope_cord(cairo_t* cr, Rgb c, double width) {
+  cairo_path_t* path = edged_stroke(cr, c, width, 3);
+  // the strands: dashes crossing the cord, drawn as a dashed stroke of a
+  // narrower line beside a lighter one
+  static const double twist[] = {2.2, 3.6};
+  cairo_append_path(cr, path);
+  cairo_set_dash(cr, twist, 2, 0);
+  set(cr, darker(c, 0.3));
+  cairo_set_line_width(cr, width * 0.8);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_stroke(cr);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  cairo_path_destroy(path);
+}
+
+// A coil of rope lying on its side, its loops stacked, with a loose end
+// running off to each side and frayed tips: the twisted cord reads on the
+// loops' tops and on the two ends when the middle lies under a fingerprint.
 void rope(cairo_t* cr, Rgb c) {
-  for (int i = 0; i < 3; ++i) {
-    ellipse(cr, 50, 50, 40 - i * 11, 34 - i * 9);
-    set(cr, c);
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {  // loops, back to front
+    double y = 18 + i * 7;
+    ellipse(cr, 50, y + 10, 30, 13);
+    rope_cord(cr, c, 6);
   }
-  line(cr, 86, 56, 98, 92, c, 9);
-  for (int i = 0; i < 3; ++i) {
-    ellipse(cr, 50, 50, 40 - i * 11, 34 - i * 9);
-    set(cr, darker(c, 0.35));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-  }
+  // the loose ends, out to the left and the right and down
+  cairo_move_to(cr, 22, 48);
+  cairo_curve_to(cr, 14, 54, 10, 44, 4, 56);
+  rope_cord(cr, c, 6);
+  cairo_move_to(cr, 78, 46);
+  cairo_curve_to(cr, 90, 52, 84, 62, 96, 64);
+  rope_cord(cr, c, 6);
+  // frayed tips
+  for (auto [x, y, dx] : {std::tuple{4.0, 56.0, -1.0}, std::tuple{96.0, 64.0, 1.0}})
+    for (int k = -1; k <= 1; ++k) line(cr, x, y, x + dx * 4, y + k * 3 + 1, darker(c, 0.2), 1.5);
 }
 
 void bullets(cairo_t* cr, Rgb c) {
@@ -901,18 +1021,20 @@ const std::map<std::string, Icon>& library() {
       {"shoe", {100, 60, shoe}},
       {"glasses", {100, 50, glasses}},
       {"fish", {100, 60, fish}},
+      {"hook", {70, 90, hook}},
+      {"cap", {100, 80, cap}},
       {"car", {100, 58, car}},
       {"banana", {100, 50, banana}},
       {"bone", {100, 60, bone}},
       {"knife", {100, 52, knife}},
       {"pipe", {100, 56, pipe}},
       {"scissors", {100, 90, scissors}},
-      {"gun", {100, 66, gun}},
+      {"gun", {100, 67, gun}},
       {"passport", {100, 100, passport}},
       {"box", {100, 100, box}},
       {"packet", {100, 100, packet}},
       {"waterbottle", {60, 100, waterbottle}},
-      {"rope", {100, 100, rope}},
+      {"rope", {100, 72, rope}},
       {"bullets", {100, 54, bullets}},
       {"paper", {100, 100, paper}},
       {"fingerprint", {80, 100, fingerprint}},

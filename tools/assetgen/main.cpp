@@ -6,8 +6,12 @@
 //
 // The fonts named rounded, marker, sans and sansbold draw the text inside the
 // pictures; the manifest's font entries ship "rounded" and "marker" with
-// their licences under licenses/. The output depends only on the manifest and
-// those files: the same inputs give the same bytes.
+// their licences under licenses/. Beside the files it writes captions.tsv:
+// where each text landed on its picture, for the layout tests. The output
+// depends only on the manifest and those files: the same inputs give the same
+// bytes. A picture that paints a word under 10 px tall as its screen shows
+// it, or a character its font has no glyph for, is an error naming the
+// picture and the word.
 #include <cairo.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -15,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -99,15 +104,38 @@ cairo_status_t append_png(void* closure, const unsigned char* data, unsigned int
   return CAIRO_STATUS_SUCCESS;
 }
 
-std::string render_picture(const Entry& e, const assets::Manifest& m) {
+// Every word painted into a picture must read on the 1024 x 768 screen, where
+// the picture shows at its design size times the scale that its screen gives
+// it (the look's shown=, 1 where it has none).
+void check_letters(const Entry& e, const std::vector<assetgen::PaintedText>& texts) {
+  double shown = e.look.number("shown", 1);
+  std::string small;
+  for (const assetgen::PaintedText& t : texts) {
+    if (t.symbol) continue;
+    double height = t.letter_height * shown;
+    if (height >= assetgen::kMinLetterHeight) continue;
+    char figure[32];
+    std::snprintf(figure, sizeof figure, "%.1f", height);
+    small += (small.empty() ? "" : ", ") + ("'" + t.text + "' (" + figure + " px)");
+  }
+  if (!small.empty())
+    throw std::runtime_error("words under " + std::to_string(static_cast<int>(assetgen::kMinLetterHeight)) +
+                             " px tall on the 1024 x 768 screen: " + small);
+}
+
+std::string render_picture(const Entry& e, const assets::Manifest& m, std::vector<assetgen::PaintedText>& texts) {
   auto it = assetgen::painters().find(e.look.style);
   if (it == assetgen::painters().end()) throw std::runtime_error("no painter for style '" + e.look.style + "'");
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
   cairo_t* cr = cairo_create(surface);
   std::string png;
   try {
-    assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name), {}};
+    assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name),
+                      {}};
+    assetgen::take_painted_texts();
     it->second(ctx);
+    texts = assetgen::take_painted_texts();
+    check_letters(e, texts);
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
     cairo_surface_flush(surface);
@@ -153,10 +181,28 @@ std::string copy_font(const Entry& e, const Options& o, const fs::path& out) {
   return read_file(font->second);
 }
 
-std::string render(const Entry& e, const assets::Manifest& m, const Options& o, const fs::path& out) {
+// One line per text drawn on a picture, in manifest order, then drawing order:
+// the picture, the text and its ink box in whole pixels (left, top, right,
+// bottom; y down), rounded outwards.
+std::string caption_table(const std::vector<Entry>& entries,
+                          const std::vector<std::vector<assetgen::PaintedText>>& texts) {
+  std::string out =
+      "# Texts drawn on the pictures: picture, text, ink box in picture pixels (left top right bottom, y down).\n";
+  char box[96];
+  for (size_t i = 0; i < entries.size(); ++i)
+    for (const assetgen::PaintedText& t : texts[i]) {
+      std::snprintf(box, sizeof box, "\t%.0f\t%.0f\t%.0f\t%.0f\n", std::floor(t.x0), std::floor(t.y0), std::ceil(t.x1),
+                    std::ceil(t.y1));
+      out += entries[i].name + "\t" + t.text + box;
+    }
+  return out;
+}
+
+std::string render(const Entry& e, const assets::Manifest& m, const Options& o, const fs::path& out,
+                   std::vector<assetgen::PaintedText>& texts) {
   switch (e.kind) {
     case Kind::picture:
-      return render_picture(e, m);
+      return render_picture(e, m, texts);
     case Kind::sound: {
       auto samples = assetgen::synthesise(e);
       auto mp3 = assetgen::encode_mp3(samples, e.look.style == "music" ? 64 : 48);
@@ -195,11 +241,12 @@ int main(int argc, char** argv) {
   std::atomic<uintmax_t> bytes{0};
   std::mutex errors_mutex;
   std::vector<std::string> errors;
+  std::vector<std::vector<assetgen::PaintedText>> texts(entries.size());
   auto worker = [&] {
     for (size_t i = next++; i < entries.size(); i = next++) {
       const Entry& e = entries[i];
       try {
-        std::string data = render(e, manifest, opt, out);
+        std::string data = render(e, manifest, opt, out, texts[i]);
         write_file(out / e.name, data);
         bytes += data.size();
       } catch (const std::exception& err) {
@@ -230,6 +277,13 @@ int main(int argc, char** argv) {
     if (f.is_regular_file() && !licences.count(f.path().filename().string())) fs::remove(f.path());
   }
 
+  if (errors.empty()) {
+    try {
+      write_file(out / "captions.tsv", caption_table(entries, texts));
+    } catch (const std::exception& err) {
+      errors.push_back(err.what());
+    }
+  }
   if (!errors.empty()) {
     std::sort(errors.begin(), errors.end());
     for (auto& e : errors) std::cerr << "assetgen: " << e << "\n";

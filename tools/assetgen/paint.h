@@ -52,14 +52,34 @@ struct TextStyle {
   double outline = 0;  // stroke width under the fill, 0 = none
   Rgb outline_colour{0, 0, 0};
   double max_width = 0;  // shrink the size until the text fits; 0 = no limit
+  bool symbol = false;   // a sign that is part of a drawing (a coin's $), not a word to read
 };
 
 /// A style in one line: font, size, fill, then optionally outline width and colour and the width limit.
 TextStyle style(Font font, double size, Rgb fill, double outline = 0, Rgb outline_colour = {0, 0, 0},
                 double max_width = 0);
 
-/// Draws `text` centred on (cx, cy); returns the width it took.
+/// Draws `text` centred on (cx, cy); returns the width it took. Throws
+/// std::runtime_error when the font has no glyph for one of its characters.
 double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextStyle& st);
+
+/// A text that `text` painted: its letter height is the height of a capital
+/// letter at the size it was drawn, in the picture's pixels (turns and scales
+/// of the drawing included); its box is where its ink (outline included)
+/// landed, in picture pixels (origin top left, y down).
+struct PaintedText {
+  std::string text;
+  Font font = Font::bold;
+  double letter_height = 0;
+  bool symbol = false;  // drawn as part of a drawing, not a word to read
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+/// The texts painted on this thread since the last call, in painting order.
+std::vector<PaintedText> take_painted_texts();
+/// The least letter height that a word may show at on the 1024 x 768 screen.
+constexpr double kMinLetterHeight = 10;
+/// The font size at which the capitals of font `f` stand `height` points tall.
+double size_for_letter_height(cairo_t* cr, Font f, double height);
 /// The width `text` would take with this style.
 double measure(cairo_t* cr, const std::string& s, const TextStyle& st);
 
@@ -177,6 +197,13 @@ struct PersonLook {
   std::string extra = "none";  // none | glasses | moustache | beard | pipe | badge
 };
 PersonLook person_from(const assets::Look& look);
+
+/// A box in picture pixels (origin top left, y down).
+struct PlateBox {
+  double x0 = 0, y0 = 0, w = 0, h = 0;
+};
+/// Where a jailed-suspects picture of w x h carries its "ARRESTED: <name>" plate.
+PlateBox arrest_plate(double w, double h);
 void draw_person(cairo_t* cr, double x, double y, double w, double h, const PersonLook& p);
 
 }  // namespace assetgen

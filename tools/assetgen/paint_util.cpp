@@ -121,7 +121,66 @@ cairo_text_extents_t fit_text(cairo_t* cr, const std::string& s, const TextStyle
   return ext;
 }
 
+thread_local std::vector<PaintedText> g_painted;
+
+// Every character of `s` must have a glyph of its own in the selected font:
+// a missing one would show as the font's empty box.
+void check_glyphs(cairo_t* cr, const std::string& s, const TextStyle& st) {
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, s.c_str(), static_cast<int>(s.size()),
+                                       &glyphs, &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot lay out the text '" + s + "'");
+  bool missing = false;
+  for (int i = 0; i < count; ++i) missing = missing || glyphs[i].index == 0;
+  cairo_glyph_free(glyphs);
+  if (missing)
+    throw std::runtime_error(std::string("the font for ") + role_key(st.font) + " has no glyph for a character of '" +
+                             s + "'");
+}
+
+// The height of a capital letter at the current font size, in device pixels.
+double letter_height(cairo_t* cr) {
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, "H", &ext);
+  double dx = 0, dy = ext.height;
+  cairo_user_to_device_distance(cr, &dx, &dy);
+  return std::hypot(dx, dy);
+}
+
+// Notes a text about to be drawn centred on (cx, cy) as `text` lays it out:
+// its letter height and the device box of its ink.
+void painted(cairo_t* cr, const std::string& s, const TextStyle& st, const cairo_text_extents_t& ext, double cx,
+             double cy) {
+  PaintedText t{s, st.font, letter_height(cr), st.symbol, 1e30, 1e30, -1e30, -1e30};
+  const double pad = st.outline / 2;
+  for (double px : {-ext.width / 2 - pad, ext.width / 2 + pad})
+    for (double py : {-ext.height / 2 - pad, ext.height / 2 + pad}) {
+      double dx = cx + px, dy = cy + py;
+      cairo_user_to_device(cr, &dx, &dy);
+      t.x0 = std::min(t.x0, dx), t.y0 = std::min(t.y0, dy);
+      t.x1 = std::max(t.x1, dx), t.y1 = std::max(t.y1, dy);
+    }
+  g_painted.push_back(t);
+}
+
 }  // namespace
+
+std::vector<PaintedText> take_painted_texts() {
+  std::vector<PaintedText> out;
+  out.swap(g_painted);
+  return out;
+}
+
+double size_for_letter_height(cairo_t* cr, Font f, double height) {
+  cairo_save(cr);
+  cairo_set_font_face(cr, font_face(f));
+  cairo_set_font_size(cr, 100);
+  cairo_text_extents_t ext;
+  cairo_text_extents(cr, "H", &ext);
+  cairo_restore(cr);
+  return ext.height > 0 ? height * 100 / ext.height : height;
+}
 
 double measure(cairo_t* cr, const std::string& s, const TextStyle& st) {
   if (s.empty()) return 0;
@@ -135,6 +194,8 @@ double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextS
   if (s.empty()) return 0;
   cairo_save(cr);
   cairo_text_extents_t ext = fit_text(cr, s, st);
+  check_glyphs(cr, s, st);
+  painted(cr, s, st, ext, cx, cy);
   cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
   cairo_text_path(cr, s.c_str());
   if (st.outline > 0) {

@@ -184,23 +184,29 @@ void person(Ctx& c) {
 
 void portrait(Ctx& c) {
   cairo_t* cr = c.cr;
-  // an oval frame with the detective's head and shoulders
-  ellipse(cr, c.w / 2, c.h / 2, c.w / 2 - 6, c.h / 2 - 6);
+  // An oval frame with the detective's head and shoulders, in the upper part
+  // of the picture only: the counter plate stands below it on the loading
+  // screen, and the frame (drawn over the plate as the bar fills, and
+  // shrinking about its own spot at the end) must never reach the plate.
+  const double frame = 10, rx = c.w / 2 - 6, ry = c.look().number("oval", c.h) / 2 - 6 - frame / 2;
+  const double cy = 4 + frame / 2 + ry;
+  ellipse(cr, c.w / 2, cy, rx, ry);
   set(cr, {0.45, 0.3, 0.15});
   cairo_fill_preserve(cr);
   cairo_save(cr);
   cairo_clip(cr);
-  cairo_rectangle(cr, 0, 0, c.w, c.h);
-  fill_vertical(cr, 0, c.h, {0.55, 0.75, 0.95}, {0.95, 0.85, 0.6});
+  cairo_rectangle(cr, 0, cy - ry, c.w, 2 * ry);
+  fill_vertical(cr, cy - ry, cy + ry, {0.55, 0.75, 0.95}, {0.95, 0.85, 0.6});
   PersonLook p;
   p.coat = {0.55, 0.4, 0.25};
   p.hat = "fedora";
   p.extra = "pipe";
-  draw_person(cr, -c.w * 0.35, c.h * 0.08, c.w * 1.7, c.h * 1.9, p);
+  const double s = ry / 50;  // the person's scale: head and shoulders fill the oval
+  draw_person(cr, c.w / 2 - 50 * s, cy - ry + ry * 0.16, 100 * s, 200 * s, p);
   cairo_restore(cr);
-  ellipse(cr, c.w / 2, c.h / 2, c.w / 2 - 6, c.h / 2 - 6);
+  ellipse(cr, c.w / 2, cy, rx, ry);
   set(cr, {0.85, 0.65, 0.2});
-  cairo_set_line_width(cr, 10);
+  cairo_set_line_width(cr, frame);
   cairo_stroke(cr);
   if (c.look().get("tone") == "grey") to_grey(cr);
 }
@@ -259,10 +265,13 @@ void jailed(Ctx& c) {
   draw_person(cr, 40, 70, 200, c.h - 130, g);
   draw_person(cr, c.w - 240, 70, 200, c.h - 130, g);
   draw_person(cr, c.w / 2 - 150, 10, 300, c.h - 70, p);
-  name_plate(cr, "ARRESTED: " + c.look().get("label"), c.w / 2, c.h - 30, 420, 50);
+  const PlateBox b = arrest_plate(c.w, c.h);
+  name_plate(cr, "ARRESTED: " + c.look().get("label"), b.x0 + b.w / 2, b.y0 + b.h / 2, b.w, b.h);
 }
 
 }  // namespace
+
+PlateBox arrest_plate(double w, double h) { return {w / 2 - 185, h - 55, 370, 50}; }
 
 void add_people_painters(std::map<std::string, Painter>& t) {
   t["person"] = person;

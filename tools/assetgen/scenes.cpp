@@ -2,7 +2,9 @@
 // and the selection-screen slots that preview them.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
+#include <vector>
 
 #include "tools/assetgen/paint.h"
 
@@ -1010,6 +1012,37 @@ void board(Ctx& c) {
   if (!title.empty()) ribbon(cr, title, c.w / 2, 40, 640, col);
 }
 
+// A picture's design spot from its look (at=x,y); the screen's centre when it gives none.
+std::pair<double, double> shown_at(const assets::Entry& e) {
+  double x = 512, y = 384;
+  if (e.look.has("at") && std::sscanf(e.look.get("at").c_str(), "%lf,%lf", &x, &y) != 2)
+    throw std::runtime_error(e.name + ": at= needs x,y");
+  return {x, y};
+}
+
+struct Hatch {
+  bool open = false;
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+};
+
+// The opening that the jail bars (this picture) leave around the arrest
+// caption plates of every jailed-suspects picture, each shown at its spot.
+Hatch arrest_hatch(const Ctx& c) {
+  Hatch h;
+  auto [bx, by] = shown_at(c.entry);
+  const double left = bx - c.w / 2, top = (H - by) - c.h / 2;  // this picture's corner on the screen (y down)
+  for (const assets::Entry& e : c.manifest.entries()) {
+    if (e.look.style != "jailed") continue;
+    auto [jx, jy] = shown_at(e);
+    const PlateBox p = arrest_plate(e.width, e.height);
+    const double x0 = jx - e.width / 2.0 + p.x0 - left, y0 = (H - jy) - e.height / 2.0 + p.y0 - top;
+    h.open = true;
+    h.x0 = std::min(h.x0, x0), h.x1 = std::max(h.x1, x0 + p.w);
+    h.y0 = std::min(h.y0, y0 - 8), h.y1 = std::max(h.y1, y0 + p.h + 8);
+  }
+  return h;
+}
+
 void overlay(Ctx& c) {
   cairo_t* cr = c.cr;
   std::string kind = c.look().get("kind");
@@ -1067,8 +1100,16 @@ void overlay(Ctx& c) {
       draw_thing(cr, t);
     }
   } else if (kind == "bars") {
+    // The bars leave a hatch open where the jailed suspects show their
+    // arrest caption: between two rails, no bar crosses it.
+    const Hatch hatch = arrest_hatch(c);
     for (double x = 30; x < c.w; x += 90) {
-      cairo_rectangle(cr, x, 0, 20, c.h);
+      if (hatch.open && x < hatch.x1 && x + 20 > hatch.x0) {
+        cairo_rectangle(cr, x, 0, 20, hatch.y0);
+        cairo_rectangle(cr, x, hatch.y1, 20, c.h - hatch.y1);
+      } else {
+        cairo_rectangle(cr, x, 0, 20, c.h);
+      }
       cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, x + 20, 0);
       cairo_pattern_add_color_stop_rgb(p, 0, 0.25, 0.27, 0.3);
       cairo_pattern_add_color_stop_rgb(p, 0.5, 0.7, 0.72, 0.75);
@@ -1077,7 +1118,9 @@ void overlay(Ctx& c) {
       cairo_fill(cr);
       cairo_pattern_destroy(p);
     }
-    for (double y : {60.0, c.h - 80}) {
+    std::vector<double> rails = {60.0, c.h - 80};
+    if (hatch.open) rails.insert(rails.end(), {hatch.y0 - 24, hatch.y1});
+    for (double y : rails) {
       cairo_rectangle(cr, 0, y, c.w, 24);
       set(cr, col);
       cairo_fill(cr);

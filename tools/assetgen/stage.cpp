@@ -53,10 +53,17 @@ void evidence(Ctx& c) {
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
   }
-  double wh = word.empty() ? 0 : std::clamp(c.h * 0.18, 14.0, 30.0);
+  // the plate's word stands at 0.78 of its height and no lower than a word may show
+  double least = size_for_letter_height(cr, Font::bold, kMinLetterHeight + 0.5) / 0.78;
+  double wh = word.empty() ? 0 : std::max(std::clamp(c.h * 0.18, 14.0, 30.0), least);
   double pad = card ? 10 : 2;
-  draw_icon(cr, c.look().get("icon"), pad, pad, c.w - 2 * pad, c.h - 2 * pad - wh, col);
-  if (!word.empty()) word_plate(cr, word, c.w / 2, c.h - wh / 2 - pad / 2, c.w - 2 * pad, wh, col);
+  // The name plate sits under the icon, or (word_place=top) over it; word_width
+  // narrows it to the middle of the picture.
+  const bool top = c.look().get("word_place") == "top";
+  const double plate_w = std::min(c.w - 2 * pad, c.look().number("word_width", c.w));
+  draw_icon(cr, c.look().get("icon"), pad, pad + (top ? wh : 0), c.w - 2 * pad, c.h - 2 * pad - wh, col);
+  if (!word.empty())
+    word_plate(cr, word, c.w / 2, top ? wh / 2 + pad / 2 : c.h - wh / 2 - pad / 2, plate_w, wh, col);
 }
 
 void decor(Ctx& c) { draw_icon(c.cr, c.look().get("icon"), 0, 0, c.w, c.h, c.colour("colour", "#90a4ae")); }
@@ -637,8 +644,14 @@ void barcode(Ctx& c) {
     TextStyle st = style(Font::title, 44, {0.85, 0.2, 0.2});
     text(cr, "?", gx, c.h / 2, st);
   }
-  TextStyle st = style(Font::regular, 16, {0.1, 0.1, 0.1});
-  text(cr, "EVIDENCE  " + c.look().get("seed"), c.w / 2, c.h - 14, st);
+  // The label between the two gaps, clear of the answers that fill them.
+  const double x0 = g1 - left + 58, x1 = g2 - left - 58;
+  cairo_rectangle(cr, x0, c.h / 2 - 8, x1 - x0, c.h / 2 - 2);
+  set(cr, {1, 1, 1});
+  cairo_fill(cr);
+  TextStyle st = style(Font::regular, 15, {0.1, 0.1, 0.1}, 0, {0, 0, 0}, x1 - x0 - 8);
+  text(cr, "EVIDENCE", (x0 + x1) / 2, c.h * 0.6, st);
+  text(cr, c.look().get("name", c.look().get("seed")), (x0 + x1) / 2, c.h * 0.8, st);
 }
 
 void code_card(Ctx& c, Rgb border, bool tick) {
@@ -672,20 +685,21 @@ void answer(Ctx& c) { code_card(c, {0.18, 0.7, 0.25}, true); }
 void scanner(Ctx& c) {
   cairo_t* cr = c.cr;
   Rgb col = c.colour("colour", "#37474f");
-  // a frame of four corners with the scanner head along the top
+  // the scanner head along the top, with the frame's corners under it
   double m = 10, l = 70;
   cairo_set_line_width(cr, 12);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   set(cr, {0.3, 0.9, 1});
-  double xs[2] = {m, c.w - m}, ys[2] = {m + 50, c.h - m};
-  for (double x : xs)
-    for (double y : ys) {
-      double dx = x < c.w / 2 ? l : -l, dy = y < c.h / 2 ? l : -l;
-      cairo_move_to(cr, x + dx, y);
-      cairo_line_to(cr, x, y);
-      cairo_line_to(cr, x, y + dy);
-      cairo_stroke(cr);
-    }
+  // Only the upper corners: the lower ones would stand beside the code pieces
+  // that the barcode puzzle lays over the scan.
+  const double y = m + 50;
+  for (double x : {m, c.w - m}) {
+    double dx = x < c.w / 2 ? l : -l;
+    cairo_move_to(cr, x + dx, y);
+    cairo_line_to(cr, x, y);
+    cairo_line_to(cr, x, y + l);
+    cairo_stroke(cr);
+  }
   rounded_rect(cr, c.w * 0.2, 2, c.w * 0.6, 48, 14);
   fill_vertical(cr, 2, 50, lighter(col, 0.3), darker(col, 0.3));
   ellipse(cr, c.w * 0.28, 26, 8, 8);
@@ -725,8 +739,10 @@ void backpanel(Ctx& c) {
   set(cr, {0.3, 0.9, 1}, 0.8);
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  TextStyle st = style(Font::title, 28, {0.6, 0.95, 1});
-  text(cr, "EVIDENCE SCAN", 130, c.h - 26, st);
+  // In the left margin, which neither the scanner nor the code pieces reach.
+  TextStyle st = style(Font::title, 28, {0.6, 0.95, 1}, 0, {0, 0, 0}, 112);
+  text(cr, "EVIDENCE", 76, c.h / 2 - 30, st);
+  text(cr, "SCAN", 76, c.h / 2 + 6, st);
 }
 
 void lens(Ctx& c) {

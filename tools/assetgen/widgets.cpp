@@ -256,7 +256,8 @@ void strip(Ctx& c) {
   Rgb col = c.colour("colour", "#3e2723");
   std::string kind = c.look().get("kind");
   if (kind == "lineup") {
-    gradient_box(cr, 4, 4, c.w - 8, c.h - 8, 26, lighter(col, 0.2), darker(col, 0.4), {1, 0.82, 0.3}, 5);
+    // side to side, so that the strip under it shows at neither end
+    gradient_box(cr, 2.5, 4, c.w - 5, c.h - 8, 26, lighter(col, 0.2), darker(col, 0.4), {1, 0.82, 0.3}, 5);
     // frames under the four evidence pictures (design x 230, 400, 630, 812; y 120)
     for (double ex : {230.0, 400.0, 630.0, 812.0}) {
       double x = ex - (512 - c.w / 2);
@@ -272,9 +273,10 @@ void strip(Ctx& c) {
   set(cr, {1, 0.8, 0.3});
   cairo_fill(cr);
   if (kind != "objects") return;
-  // panel frames at the picture spots (design y 35 from the strip's bottom edge)
-  for (double px : {187.0, 344.0, 510.0, 675.0, 845.0}) {
-    rounded_rect(cr, px - 72, c.h - 35 - 31, 144, 62, 12);
+  // the frames that the panel pictures sit in on both pages (design points,
+  // the strip lying along the bottom of the screen)
+  for (const assets::Box& f : c.look().boxes("frames")) {
+    rounded_rect(cr, f.x - f.w / 2, c.h - f.y - f.h / 2, f.w, f.h, 12);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.18);
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.7);
@@ -325,7 +327,7 @@ void hint(Ctx& c) {
       cairo_fill(cr);
       break;
     default: {  // the word under the count
-      TextStyle st = style(Font::bold, r * 0.3, {1, 1, 1}, 2, {0.5, 0.2, 0});
+      TextStyle st = style(Font::bold, r * 0.44, {1, 1, 1}, 2, {0.5, 0.2, 0});
       text(cr, "HINT", cx, cy + r * 0.76, st);
     }
   }
@@ -388,25 +390,27 @@ void mark(Ctx& c) {
   cairo_t* cr = c.cr;
   bool tick = c.look().get("kind") == "tick";
   Rgb col = tick ? Rgb{0.18, 0.7, 0.25} : Rgb{0.85, 0.15, 0.15};
-  double r = std::min(c.w, c.h) / 2 - 4;
-  ellipse(cr, c.w / 2, c.h / 2, r, r);
+  // A disc in the upper part of the picture: over an evidence card it marks
+  // the picture and leaves the card's name below it in view.
+  double r = std::min(c.w, c.h) * 0.37, cx = c.w / 2, cy = 4 + r;
+  ellipse(cr, cx, cy, r, r);
   set(cr, col, 0.92);
   cairo_fill_preserve(cr);
   set(cr, {1, 1, 1});
   cairo_set_line_width(cr, 5);
   cairo_stroke(cr);
-  cairo_set_line_width(cr, r * 0.28);
+  cairo_set_line_width(cr, r * 0.3);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   if (tick) {
-    cairo_move_to(cr, c.w * 0.28, c.h * 0.52);
-    cairo_line_to(cr, c.w * 0.44, c.h * 0.68);
-    cairo_line_to(cr, c.w * 0.74, c.h * 0.34);
+    cairo_move_to(cr, cx - 0.48 * r, cy + 0.04 * r);
+    cairo_line_to(cr, cx - 0.13 * r, cy + 0.39 * r);
+    cairo_line_to(cr, cx + 0.52 * r, cy - 0.35 * r);
   } else {
-    cairo_move_to(cr, c.w * 0.32, c.h * 0.32);
-    cairo_line_to(cr, c.w * 0.68, c.h * 0.68);
-    cairo_move_to(cr, c.w * 0.68, c.h * 0.32);
-    cairo_line_to(cr, c.w * 0.32, c.h * 0.68);
+    cairo_move_to(cr, cx - 0.39 * r, cy - 0.39 * r);
+    cairo_line_to(cr, cx + 0.39 * r, cy + 0.39 * r);
+    cairo_move_to(cr, cx + 0.39 * r, cy - 0.39 * r);
+    cairo_line_to(cr, cx - 0.39 * r, cy + 0.39 * r);
   }
   cairo_stroke(cr);
 }

@@ -1,9 +1,13 @@
 #include "desktop/support/desktop_support.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <cmath>
+#include <csetjmp>
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 
@@ -89,26 +93,76 @@ size_t LogCapture::count(const std::string& text) const {
   return n;
 }
 
-void write_wav(const std::string& path, double seconds) {
-  constexpr uint32_t rate = 22050;
-  const auto samples = static_cast<uint32_t>(seconds * rate);
+void write_wav(const std::string& path, WavFormat format, const std::string& data) {
   std::ofstream out(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+  const auto block = static_cast<uint16_t>(format.channels * format.bits / 8);
   out.write("RIFF", 4);
-  u32(36 + samples * 2);
+  u32(static_cast<uint32_t>(36 + data.size()));
   out.write("WAVEfmt ", 8);
   u32(16);
   u16(1);  // PCM
-  u16(1);  // mono
-  u32(rate);
-  u32(rate * 2);
-  u16(2);
-  u16(16);
+  u16(format.channels);
+  u32(format.rate);
+  u32(format.rate * block);
+  u16(block);
+  u16(format.bits);
   out.write("data", 4);
-  u32(samples * 2);
-  for (uint32_t i = 0; i < samples; ++i)
-    u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate))));
+  u32(static_cast<uint32_t>(data.size()));
+  out << data;
+}
+
+void write_wav(const std::string& path, double seconds) {
+  constexpr uint32_t rate = 22050;
+  const auto samples = static_cast<uint32_t>(seconds * rate);
+  std::string data;
+  for (uint32_t i = 0; i < samples; ++i) {
+    const auto v = static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(2 * std::numbers::pi * 440 * i / rate)));
+    data += static_cast<char>(v & 0xff);
+    data += static_cast<char>(v >> 8);
+  }
+  write_wav(path, {1, rate, 16}, data);
+}
+
+void write_silent_mp3(const std::string& path, size_t bytes) {
+  // 144 * 32000 / 44100 = 104 bytes a frame; side information and main data
+  // all zero decode as silence.
+  std::string frame(104, '\0');
+  frame[0] = '\xff';
+  frame[1] = '\xfb';  // MPEG-1, layer III, no CRC
+  frame[2] = '\x10';  // 32 kbit/s, 44.1 kHz
+  frame[3] = '\xc0';  // mono
+  std::ofstream out(path, std::ios::binary);
+  for (size_t written = 0; written < bytes; written += frame.size()) out << frame;
+}
+
+bool write_grey_png(const std::string& path, uint32_t width, uint32_t height) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  bool ok = false;
+  if (info && setjmp(png_jmpbuf(png)) == 0) {
+    png_init_io(png, f);
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_write_info(png, info);
+    std::vector<png_byte> row(width, 0x80);
+    for (uint32_t y = 0; y < height; ++y) png_write_row(png, row.data());
+    png_write_end(png, nullptr);
+    ok = true;
+  }
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0 && ok;
+}
+
+void link_assets(const std::string& asset_dir, const std::string& folder) {
+  std::filesystem::create_directories(folder);
+  for (const auto& entry : std::filesystem::directory_iterator(asset_dir))
+    std::filesystem::create_symlink(entry.path(), std::filesystem::path(folder) / entry.path().filename());
 }
 
 }  // namespace desktop_test

@@ -63,4 +63,25 @@ class LogCapture {
 /// Writes a little WAV tone (`seconds` of a sine) that SDL_mixer can play.
 void write_wav(const std::string& path, double seconds);
 
+/// The format fields of a PCM WAV file's format chunk.
+struct WavFormat {
+  uint16_t channels = 1;
+  uint32_t rate = 22050;
+  uint16_t bits = 16;
+};
+/// Writes a PCM WAV file of `format` with `data` as its samples.
+void write_wav(const std::string& path, WavFormat format, const std::string& data);
+
+/// Writes an MP3 of silent frames (MPEG-1 layer III, 32 kbit/s, 44.1 kHz,
+/// mono) at least `bytes` long.
+void write_silent_mp3(const std::string& path, size_t bytes);
+
+/// Writes a `width` x `height` PNG of one grey, compressed as tightly as
+/// zlib can (16384 x 16384 texels take under 300 kB).
+bool write_grey_png(const std::string& path, uint32_t width, uint32_t height);
+
+/// Makes `folder` an asset folder holding (as links) every file of the
+/// game's own `asset_dir`; a test then puts its own files in place of some.
+void link_assets(const std::string& asset_dir, const std::string& folder);
+
 }  // namespace desktop_test

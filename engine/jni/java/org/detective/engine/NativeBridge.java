@@ -4,13 +4,22 @@ package org.detective.engine;
  * The Java half of the engine's bridge. The platform side (the activity and its
  * renderer) loads the library with {@code System.loadLibrary("detective")} and
  * calls these natives, all on the one thread that runs the game (the renderer's).
- * The game's open-URL texts arrive at the {@link UrlOpener} set here.
+ * Calls that come from several threads at once are taken one after the other.
+ * The game's open-URL texts arrive at the {@link UrlOpener} set here, on the
+ * thread of the native that sent them; the opener may call the natives again
+ * on that thread, but must not wait for another thread that calls them.
  */
 public final class NativeBridge {
     /** Receives the texts the game hands to the platform side ("Chartboost_othergames", "ratingus", ...). */
     public interface UrlOpener {
         void openUrl(String text);
     }
+
+    /**
+     * The most touches one touch call takes (a device reports ten or so at once); the library
+     * drops the touches past these, with a log line.
+     */
+    public static final int MAX_TOUCHES_PER_CALL = 16;
 
     private static volatile UrlOpener urlOpener;
 
@@ -42,7 +51,10 @@ public final class NativeBridge {
     /** One frame of {@code dt} seconds; 0 (or less) runs one frame of the game's frame interval. */
     public static native void nativeFrame(double dt);
 
-    /** Touches by identifier, in view coordinates (pixels, origin top left); the three arrays have one entry per touch. */
+    /**
+     * Touches by identifier, in view coordinates (pixels, origin top left); the three arrays have
+     * one entry per touch. Only the first {@link #MAX_TOUCHES_PER_CALL} are taken.
+     */
     public static native void nativeTouchesBegan(int[] ids, float[] xs, float[] ys);
 
     public static native void nativeTouchesMoved(int[] ids, float[] xs, float[] ys);
