@@ -113,12 +113,13 @@ std::vector<PuzzlePiece> pieces_of(const std::string& scene) {
   return {};
 }
 
-// The solved stage of one puzzle: its outlines composed on the screen.
+// A piece at its outline spot.
 struct Laid {
   std::string picture;
   int left = 0, top = 0;  // its top left texel on the screen
 };
 
+// The solved stage of one puzzle: its outlines composed on the screen.
 struct Solved {
   std::string art;  // which picture the pieces are cut from
   std::vector<Laid> pieces;

@@ -62,8 +62,7 @@ void evidence(Ctx& c) {
   const bool top = c.look().get("word_place") == "top";
   const double plate_w = std::min(c.w - 2 * pad, c.look().number("word_width", c.w));
   draw_icon(cr, c.look().get("icon"), pad, pad + (top ? wh : 0), c.w - 2 * pad, c.h - 2 * pad - wh, col);
-  if (!word.empty())
-    word_plate(cr, word, c.w / 2, top ? wh / 2 + pad / 2 : c.h - wh / 2 - pad / 2, plate_w, wh, col);
+  if (!word.empty()) word_plate(cr, word, c.w / 2, top ? wh / 2 + pad / 2 : c.h - wh / 2 - pad / 2, plate_w, wh, col);
 }
 
 void decor(Ctx& c) { draw_icon(c.cr, c.look().get("icon"), 0, 0, c.w, c.h, c.colour("colour", "#90a4ae")); }
@@ -369,7 +368,8 @@ PuzzlePainter puzzle_painter(const std::string& art) {
 
 constexpr int kScreenW = 1024, kScreenH = 768;
 
-// The whole puzzle picture, as its outlines show it together.
+// The whole puzzle picture, as its outlines show it together. The game ships
+// only the pieces; the checks of the assembled pictures paint it to compare.
 void puzzle(Ctx& c) {
   if (c.w != kScreenW || c.h != kScreenH) throw std::runtime_error(c.entry.name + ": a whole puzzle is 1024x768");
   puzzle_painter(c.look().get("art"))(c.cr);
