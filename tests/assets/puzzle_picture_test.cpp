@@ -276,7 +276,10 @@ Filtered read_filtered(const std::string& path) {
   if (!png_image_begin_read_from_file(&image, path.c_str())) return f;
   image.format = PNG_FORMAT_RGBA;
   std::vector<unsigned char> bytes(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) return f;
+  if (!png_image_finish_read(&image, nullptr, bytes.data(), 0, nullptr)) {
+    png_image_free(&image);
+    return f;
+  }
   f.w = static_cast<int>(image.width), f.h = static_cast<int>(image.height);
   for (size_t i = 0; i + 3 < bytes.size(); i += 4)
     f.px.push_back({bytes[i] / 255.0, bytes[i + 1] / 255.0, bytes[i + 2] / 255.0, bytes[i + 3] / 255.0});
