@@ -34,7 +34,7 @@ std::string png_with_colour_under(cairo_surface_t* surface, const std::vector<ui
       // Unpremultiplied with the rounding of cairo's own PNG writer.
       for (int k = 0; k < 3; ++k)
         rgba[i * 4 + static_cast<size_t>(k)] =
-            ca == 0 ? 0 : static_cast<unsigned char>((((c >> (16 - 8 * k)) & 0xff) * 255 + ca / 2) / ca);
+            static_cast<unsigned char>(ca == 0 ? 0 : (((c >> (16 - 8 * k)) & 0xff) * 255 + ca / 2) / ca);
       rgba[i * 4 + 3] = static_cast<unsigned char>(a);
     }
   png_image image;
