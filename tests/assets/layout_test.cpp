@@ -245,8 +245,11 @@ TEST(ScreenLayout, LocksCoverTheirSlotPictures) {
   }
 }
 
+// The level-selection screens' five slots; a selected slot's play button pops up 30 points above its centre.
+const eng::Vec2 level_slots[] = {{170, 530}, {510, 530}, {850, 530}, {260, 250}, {730, 250}};
+
 TEST(ScreenLayout, SelectionScreensKeepSlotsCaptionsAndBarApart) {
-  const eng::Vec2 slots[] = {{170, 530}, {510, 530}, {850, 530}, {260, 250}, {730, 250}};
+  const auto& slots = level_slots;
   const eng::Vec2 titles[] = {{170, 410}, {510, 410}, {850, 410}, {260, 120}, {730, 120}};
   for (int c = 1; c <= 5; ++c) {
     std::vector<Placed> items = {at("panel_new1.png", 512, 58)};
@@ -690,6 +693,23 @@ TEST(CaptionLayout, TheLoadingBarLeavesTheCounterPlateFree) {
                                   shown("count_button.png", plate, scale), bar};
       auto found = assets::hidden_captions(frame, number);
       EXPECT_TRUE(found.empty()) << "at scale " << scale << ", " << fill * 100 << " %:\n" << assets::describe(found);
+    }
+  }
+}
+
+// A selected slot with its play button up: the slot's name still reads (the
+// words of the room drawn behind it may lie under the button).
+TEST(CaptionLayout, ASelectedSlotsCaptionShowsBesideItsPlayButton) {
+  for (int c = 1; c <= 5; ++c) {
+    for (int k = 0; k < 5; ++k) {
+      char slot[64];
+      std::snprintf(slot, sizeof slot, "Case_%02d_Level_%02d.png", c, k + 1);
+      const eng::Vec2 at = level_slots[k];
+      expect_captions_show({std::string(slot) + " selected",
+                            {shown(slot, {at.x, at.y}), shown("level_Play.png", {at.x, at.y - 30})},
+                            {slot},
+                            {},
+                            {"SCENE " + std::to_string(k + 1)}});
     }
   }
 }

@@ -59,6 +59,10 @@ struct TextStyle {
 TextStyle style(Font font, double size, Rgb fill, double outline = 0, Rgb outline_colour = {0, 0, 0},
                 double max_width = 0);
 
+/// `st` at the size `text` would draw `s` in (shrunk to its width limit),
+/// with no limit left: for lines that must share one size.
+TextStyle fitted(cairo_t* cr, const std::string& s, TextStyle st);
+
 /// Draws `text` centred on (cx, cy); returns the width it took. Throws
 /// std::runtime_error when the font has no glyph for one of its characters.
 double text(cairo_t* cr, const std::string& s, double cx, double cy, const TextStyle& st);

@@ -253,6 +253,17 @@ void fill_vertical(cairo_t* cr, double y0, double y1, Rgb top, Rgb bottom, doubl
   cairo_pattern_destroy(p);
 }
 
+TextStyle fitted(cairo_t* cr, const std::string& s, TextStyle st) {
+  cairo_save(cr);
+  fit_text(cr, s, st);
+  cairo_matrix_t m;
+  cairo_get_font_matrix(cr, &m);
+  cairo_restore(cr);
+  st.size = m.xx;
+  st.max_width = 0;
+  return st;
+}
+
 TextStyle style(Font font, double size, Rgb fill, double outline, Rgb outline_colour, double max_width) {
   TextStyle st;
   st.font = font;

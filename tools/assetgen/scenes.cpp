@@ -1174,8 +1174,9 @@ void slot(Ctx& c) {
   Rng rng(c.look().get("place"));
   draw_room(cr, c.look().get("place"), lighter(col, 0.5), darker(col, 0.2), "", rng);
   cairo_restore(cr);
+  // Along the top, clear of the play button that pops up over the slot's middle.
   TextStyle st = style(Font::title, 34, {1, 1, 1}, 4, darker(col, 0.6));
-  text(cr, "SCENE " + std::to_string(number), c.w / 2, c.h / 2, st);
+  text(cr, "SCENE " + std::to_string(number), c.w / 2, 40, st);
 }
 
 }  // namespace

@@ -740,7 +740,8 @@ void backpanel(Ctx& c) {
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
   // In the left margin, which neither the scanner nor the code pieces reach.
-  TextStyle st = style(Font::title, 28, {0.6, 0.95, 1}, 0, {0, 0, 0}, 112);
+  // Both lines at the size the longer one fits in.
+  const TextStyle st = fitted(cr, "EVIDENCE", style(Font::title, 28, {0.6, 0.95, 1}, 0, {0, 0, 0}, 112));
   text(cr, "EVIDENCE", 76, c.h / 2 - 30, st);
   text(cr, "SCAN", 76, c.h / 2 + 6, st);
 }
