@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the debug build, the
 # AddressSanitizer + UndefinedBehaviorSanitizer build, and a clang++ build;
+# builds the release build (warning-free as well);
 # then a minute of the monkey on the ASan build and a short run of each fuzz
 # target (README.md says how to run both longer).
 set -euo pipefail
@@ -17,6 +18,10 @@ for preset in debug asan clang; do
   count=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "build/$preset/ctest-summary.txt")
   passed=$((passed + ${count:-0}))
 done
+# The release build is built too (its optimiser warns where the others do not).
+echo "=== release build ==="
+cmake --preset release -DDETECTIVE_WERROR=ON
+cmake --build --preset release -j "$jobs"
 echo "=== test names ==="
 scripts/check-test-names.sh build/debug
 echo "=== monkey (ASan build) ==="

@@ -584,13 +584,13 @@ RegularFile create_temp(const std::string& target, const std::string& store, boo
 
 /// Replaces `target` (the store, or its copy: `role`) by a file holding
 /// `data`: temporary file beside `store`, fsync, rename. The new file gets the
-/// permission bits `mode` where it has them, else the usual mode of a new
-/// file. The folder still needs a sync afterwards. False (and logged) on
+/// permission bits of `like` where that is a file, else the usual mode of a
+/// new file. The folder still needs a sync afterwards. False (and logged) on
 /// failure, or where `target` turns out to be what the store leaves alone.
 bool replace_file(const std::string& target, Name role, const std::string& store, const std::string& data,
-                  std::optional<mode_t> mode, std::set<std::string>& left_alone) {
+                  const Found& like, std::set<std::string>& left_alone) {
   std::string temp;
-  RegularFile file = create_temp(target, store, mode.has_value(), left_alone, temp);
+  RegularFile file = create_temp(target, store, like.kind == Found::file, left_alone, temp);
   if (file.status() != RegularFile::ok) return false;
   const auto fail = [&](const char* step, const std::string& why) {
     log("settings store: cannot write \"%s\" (%s \"%s\": %s)", target.c_str(), step, temp.c_str(), why.c_str());
@@ -600,7 +600,7 @@ bool replace_file(const std::string& target, Name role, const std::string& store
   // Made private first, so that the content is never open to more than the
   // old file was. A file system that keeps no modes refuses the change; the
   // file is then as it was made.
-  if (mode) ::fchmod(file.fd(), *mode);
+  if (like.kind == Found::file) ::fchmod(file.fd(), like.mode);
   size_t done = 0;
   while (done < data.size()) {
     const ssize_t n = ::write(file.fd(), data.data() + done, data.size() - done);
@@ -848,12 +848,11 @@ bool SettingsStore::write_to_disk() {
 
   // The new files carry the store's permission bits; a new store has the usual ones.
   const Found at_main = look_at(file_);
-  const std::optional<mode_t> mode = at_main.kind == Found::file ? std::optional(at_main.mode) : std::nullopt;
   const std::string data = serialize(values_);
-  if (!replace_file(file_, Name::store, file_, data, mode, left_alone_)) return false;
+  if (!replace_file(file_, Name::store, file_, data, at_main, left_alone_)) return false;
   // The store itself is safe now; a failed copy only leaves the previous copy in place.
   if (!hands_off(left_alone_, backup, look_at(backup), Name::copy) &&
-      !replace_file(backup, Name::copy, file_, data, mode, left_alone_) && !left_alone_.contains(backup)) {
+      !replace_file(backup, Name::copy, file_, data, at_main, left_alone_) && !left_alone_.contains(backup)) {
     log("settings store: the last good copy \"%s\" was not updated", backup.c_str());
   }
   std::string error;
