@@ -126,30 +126,20 @@ void check_letters(const Entry& e, const std::vector<assetgen::PaintedText>& tex
 std::string render_picture(const Entry& e, const assets::Manifest& m, std::vector<assetgen::PaintedText>& texts) {
   auto it = assetgen::painters().find(e.look.style);
   if (it == assetgen::painters().end()) throw std::runtime_error("no painter for style '" + e.look.style + "'");
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, e.width, e.height);
-  cairo_t* cr = cairo_create(surface);
+  assetgen::Canvas canvas(e.width, e.height);
+  cairo_t* cr = canvas.cr;
+  assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name), {}};
+  assetgen::take_painted_texts();
+  it->second(ctx);
+  texts = assetgen::take_painted_texts();
+  check_letters(e, texts);
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
+  cairo_surface_flush(canvas.surface);
+  if (!ctx.colour_under.empty()) return assetgen::png_with_colour_under(canvas.surface, ctx.colour_under);
   std::string png;
-  try {
-    assetgen::Ctx ctx{cr, e, m, static_cast<double>(e.width), static_cast<double>(e.height), assetgen::Rng(e.name),
-                      {}};
-    assetgen::take_painted_texts();
-    it->second(ctx);
-    texts = assetgen::take_painted_texts();
-    check_letters(e, texts);
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-      throw std::runtime_error(std::string("cairo: ") + cairo_status_to_string(cairo_status(cr)));
-    cairo_surface_flush(surface);
-    if (!ctx.colour_under.empty())
-      png = assetgen::png_with_colour_under(surface, ctx.colour_under);
-    else if (cairo_surface_write_to_png_stream(surface, append_png, &png) != CAIRO_STATUS_SUCCESS)
-      throw std::runtime_error("cannot encode PNG");
-  } catch (...) {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    throw;
-  }
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
+  if (cairo_surface_write_to_png_stream(canvas.surface, append_png, &png) != CAIRO_STATUS_SUCCESS)
+    throw std::runtime_error("cannot encode PNG");
   return png;
 }
 

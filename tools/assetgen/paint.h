@@ -16,6 +16,20 @@
 
 namespace assetgen {
 
+/// A w x h ARGB picture and a cairo context drawing on it, both freed when it goes.
+struct Canvas {
+  Canvas(int w, int h)
+      : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface)) {}
+  ~Canvas() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  cairo_surface_t* const surface;
+  cairo_t* const cr;
+};
+
 struct Rgb {
   double r = 0, g = 0, b = 0;
 };

@@ -429,23 +429,14 @@ int texel_owner(const std::vector<PieceCut>& cuts, int x, int y) {
 
 // The whole painting of puzzle `art`, premultiplied ARGB texels row by row.
 std::vector<uint32_t> paint_whole(const std::string& art) {
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kScreenW, kScreenH);
-  cairo_t* cr = cairo_create(surface);
-  try {
-    puzzle_painter(art)(cr);
-  } catch (...) {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    throw;
-  }
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  Canvas canvas(kScreenW, kScreenH);
+  puzzle_painter(art)(canvas.cr);
+  cairo_surface_flush(canvas.surface);
   std::vector<uint32_t> texels(static_cast<size_t>(kScreenW) * kScreenH);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(canvas.surface);
+  const int stride = cairo_image_surface_get_stride(canvas.surface);
   for (int y = 0; y < kScreenH; ++y)
     std::memcpy(&texels[static_cast<size_t>(y) * kScreenW], data + static_cast<ptrdiff_t>(y) * stride, kScreenW * 4);
-  cairo_surface_destroy(surface);
   return texels;
 }
 
